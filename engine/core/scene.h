@@ -1,0 +1,142 @@
+#pragma once
+// The scene owns every object. It runs the lifecycle phases the engine calls each frame, keeps
+// the per-type lists the engine modules read (renderers, colliders, cameras, canvases) and defers
+// destruction to the end of the frame.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/game_object.h"
+#include "engine/core/routine.h"
+
+namespace eng {
+
+class Time;
+
+class Scene {
+public:
+    explicit Scene(const Time& time);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Deferred to the end of the frame; the object's children go with it. Null is ignored.
+    void Destroy(GameObject* object);
+    void Destroy(Behaviour* component);
+    // Keeps a root object (and its children) when a new scene is loaded.
+    void DontDestroyOnLoad(GameObject& object);
+    // Destroys every object not kept across loads, at once.
+    void UnloadNonPersistent();
+
+    // First active object with that name, searching roots and then their descendants.
+    GameObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : objects_) {
+            if (object->destroying_ || (!includeInactive && !object->activeInHierarchy())) continue;
+            if (T* found = object->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    std::size_t objectCount() const { return objects_.size(); }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Components whose TrackType() is typeid(T), in creation order. Only grows during a frame;
+    // destroyed entries leave at the end of the frame (skip those that are destroying).
+    template <class T>
+    class TrackedView {
+    public:
+        explicit TrackedView(const std::vector<Behaviour*>* list) : list_(list) {}
+        std::size_t size() const { return list_ ? list_->size() : 0; }
+        T* operator[](std::size_t i) const { return static_cast<T*>((*list_)[i]); }
+        struct iterator {
+            const TrackedView* view;
+            std::size_t i;
+            T* operator*() const { return (*view)[i]; }
+            iterator& operator++() { ++i; return *this; }
+            bool operator!=(const iterator& o) const { return i != o.i; }
+        };
+        // A range-for sees the entries present when it began; index with size() to see later ones.
+        iterator begin() const { return {this, 0}; }
+        iterator end() const { return {this, size()}; }
+
+    private:
+        const std::vector<Behaviour*>* list_;
+    };
+    template <class T>
+    TrackedView<T> Tracked() const {
+        auto it = tracked_.find(typeid(T));
+        return TrackedView<T>(it == tracked_.end() ? nullptr : &it->second);
+    }
+
+    // Engine modules (physics, renderer, input, audio...) are provided by whoever runs the scene,
+    // so that tests can run a scene with only the modules they need. Missing ones read as null.
+    template <class T>
+    void Provide(T* service) {
+        services_[typeid(T)] = service;
+    }
+    template <class T>
+    T* Service() const {
+        auto it = services_.find(typeid(T));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    RoutineScheduler& routines() { return routines_; }
+    const Time& time() const { return time_; }
+
+    // While a scope is open, new components are not woken: a template fills all its fields first.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(Scene& scene) : scene_(scene) { ++scene_.constructionDepth_; }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+        ~ConstructionScope() {
+            if (--scene_.constructionDepth_ == 0) scene_.WakePending();
+        }
+
+    private:
+        Scene& scene_;
+    };
+
+    // Frame phases, in the order the engine calls them.
+    void RunStart();
+    void RunUpdate();
+    void RunRoutines() { routines_.ResumeDue(); }
+    void RunLateUpdate();
+    void EndFrame();
+    void BroadcastFocus(bool focused);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    void Register(Behaviour& component);
+    void Wake(Behaviour& component);
+    void WakePending();
+    void MergeAdded();
+    void DestroyQueued();
+    void MarkDestroying(GameObject& object);
+    void RunDestroyHooks(GameObject& object);
+
+    const Time& time_;
+    RoutineScheduler routines_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation
+    std::vector<Behaviour*> added_;
+    std::vector<Behaviour*> pendingStart_;
+    std::vector<Behaviour*> pendingWake_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Behaviour*> componentDestroyQueue_;
+    std::unordered_map<std::type_index, std::vector<Behaviour*>> tracked_;
+    std::unordered_map<std::type_index, void*> services_;
+    int constructionDepth_ = 0;
+    long nextSequence_ = 0;
+    bool behavioursDirty_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+
+namespace eng {
+
+Transform::~Transform() {
+    DetachFromParent();
+    for (Transform* child : children_) child->parent_ = nullptr;
+}
+
+const LifeToken& Transform::Life() const { return owner_.Life(); }
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    const Vec3 worldPos = position();
+    const float worldRot = rotation();
+    const Vec2 worldScale = lossyScale();
+    const bool wasActive = owner_.activeInHierarchy();
+    DetachFromParent();
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec2 parentScale = parent_ ? parent_->lossyScale() : Vec2{1, 1};
+        localScale_.x = parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x;
+        localScale_.y = parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y;
+    }
+    owner_.OnHierarchyActiveChanged(wasActive);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->owner_.name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
+void Transform::SetSiblingIndex(std::size_t index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    std::erase(siblings, this);
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
+Affine2 Transform::LocalToWorld() const {
+    Affine2 local = Affine2::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    return parent_ ? parent_->LocalToWorld() * local : local;
+}
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    Vec2 p = parent_->TransformPoint(localPosition_.xy());
+    return {p.x, p.y, parent_->position().z + localPosition_.z};
+}
+
+void Transform::SetPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition_ = world;
+        return;
+    }
+    Vec2 p = parent_->InverseTransformPoint(world.xy());
+    localPosition_ = {p.x, p.y, world.z - parent_->position().z};
+}
+
+float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+
+void Transform::SetRotation(float worldDegrees) {
+    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+}
+
+Vec2 Transform::lossyScale() const {
+    Vec2 s{localScale_.x, localScale_.y};
+    if (!parent_) return s;
+    Vec2 ps = parent_->lossyScale();
+    return {s.x * ps.x, s.y * ps.y};
+}
+
+Vec2 Transform::right() const {
+    float r = rotation() * kDeg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+
+Vec2 Transform::up() const {
+    float r = rotation() * kDeg2Rad;
+    return {-std::sin(r), std::cos(r)};
+}
+
+}  // namespace eng

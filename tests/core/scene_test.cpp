@@ -1,0 +1,170 @@
+#include "engine/core/scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/time.h"
+
+namespace eng {
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::string id, int order = 0) : id_(std::move(id)), order_(order) {}
+    int ExecutionOrder() const override { return order_; }
+    void Awake() override { g_calls.push_back(id_ + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(id_ + ".OnEnable"); }
+    void OnDisable() override { g_calls.push_back(id_ + ".OnDisable"); }
+    void Start() override { g_calls.push_back(id_ + ".Start"); }
+    void Update() override { g_calls.push_back(id_ + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(id_ + ".LateUpdate"); }
+    void OnDestroy() override { g_calls.push_back(id_ + ".OnDestroy"); }
+
+private:
+    std::string id_;
+    int order_;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_calls.clear(); }
+    void Frame() {
+        time.Advance(1.0f / 60);
+        scene.RunStart();
+        scene.RunUpdate();
+        scene.RunRoutines();
+        scene.RunLateUpdate();
+        scene.EndFrame();
+    }
+    Time time;
+    Scene scene{time};
+};
+
+TEST_F(SceneTest, LifecycleHooksRunInOrder) {
+    GameObject& go = scene.CreateObject("a");
+    go.AddComponent<Recorder>("a");
+    Frame();
+    scene.Destroy(&go);
+    EXPECT_EQ(scene.objectCount(), 1u) << "destruction waits for the end of the frame";
+    Frame();
+    EXPECT_EQ(scene.objectCount(), 0u);
+    std::vector<std::string> expected = {"a.Awake", "a.OnEnable", "a.Start",      "a.Update",   "a.LateUpdate",
+                                         "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"};
+    EXPECT_EQ(g_calls, expected);
+}
+
+TEST_F(SceneTest, ExecutionOrderThenCreationOrder) {
+    GameObject& go = scene.CreateObject("a");
+    go.AddComponent<Recorder>("late", 10);
+    go.AddComponent<Recorder>("first", -5);
+    go.AddComponent<Recorder>("second", -5);
+    g_calls.clear();
+    scene.RunStart();
+    g_calls.clear();
+    scene.RunUpdate();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Update", "second.Update", "late.Update"}));
+}
+
+TEST_F(SceneTest, RefReadsNullAfterDestruction) {
+    GameObject& parent = scene.CreateObject("parent");
+    GameObject& child = scene.CreateObject("child", &parent.transform());
+    Recorder& r = child.AddComponent<Recorder>("c");
+    Ref<GameObject> childRef(child);
+    Ref<Recorder> compRef(r);
+    Ref<Transform> transformRef(child.transform());
+    scene.Destroy(&parent);
+    EXPECT_TRUE(childRef);
+    scene.EndFrame();
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_FALSE(transformRef);
+}
+
+TEST_F(SceneTest, DeactivationDisablesSubtreeAndReactivationEnables) {
+    GameObject& parent = scene.CreateObject("p");
+    GameObject& child = scene.CreateObject("c", &parent.transform());
+    child.AddComponent<Recorder>("c");
+    g_calls.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    Frame();
+    parent.SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"c.OnDisable", "c.OnEnable"}));
+}
+
+TEST_F(SceneTest, InactiveObjectIsWokenOnFirstActivation) {
+    GameObject& go = scene.CreateObject("x");
+    go.SetActive(false);
+    go.AddComponent<Recorder>("x");
+    EXPECT_TRUE(g_calls.empty());
+    go.SetActive(true);
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"x.Awake", "x.OnEnable"}));
+}
+
+TEST_F(SceneTest, ConstructionScopeDelaysAwakeUntilClosed) {
+    {
+        Scene::ConstructionScope scope(scene);
+        scene.CreateObject("t").AddComponent<Recorder>("t");
+        EXPECT_TRUE(g_calls.empty());
+    }
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"t.Awake", "t.OnEnable"}));
+}
+
+TEST_F(SceneTest, DestroyedComponentLeavesObject) {
+    GameObject& go = scene.CreateObject("x");
+    Recorder& r = go.AddComponent<Recorder>("x");
+    scene.Destroy(&r);
+    scene.EndFrame();
+    EXPECT_EQ(go.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(scene.objectCount(), 1u);
+}
+
+TEST_F(SceneTest, PersistentObjectsSurviveUnload) {
+    GameObject& keep = scene.CreateObject("keep");
+    scene.CreateObject("drop");
+    scene.DontDestroyOnLoad(keep);
+    scene.UnloadNonPersistent();
+    ASSERT_EQ(scene.objectCount(), 1u);
+    EXPECT_EQ(scene.Find("keep"), &keep);
+}
+
+TEST_F(SceneTest, TrackedListsFollowTrackType) {
+    struct Tracked : Behaviour {
+        std::type_index TrackType() const override { return typeid(Tracked); }
+    };
+    GameObject& go = scene.CreateObject("x");
+    go.AddComponent<Tracked>();
+    go.AddComponent<Recorder>("r");
+    EXPECT_EQ(scene.Tracked<Tracked>().size(), 1u);
+    scene.Destroy(&go);
+    scene.EndFrame();
+    EXPECT_EQ(scene.Tracked<Tracked>().size(), 0u);
+}
+
+TEST_F(SceneTest, ObjectsCreatedDuringUpdateStartNextFrame) {
+    struct Spawner : Behaviour {
+        void Update() override {
+            if (!spawned) gameObject().scene().CreateObject("n").AddComponent<Recorder>("n");
+            spawned = true;
+        }
+        bool spawned = false;
+    };
+    scene.CreateObject("s").AddComponent<Spawner>();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"n.Awake", "n.OnEnable"}));
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"n.Start", "n.Update", "n.LateUpdate"}));
+}
+
+TEST_F(SceneTest, FindSkipsInactiveObjects) {
+    scene.CreateObject("hidden").SetActive(false);
+    EXPECT_EQ(scene.Find("hidden"), nullptr);
+}
+
+}  // namespace
+}  // namespace eng
