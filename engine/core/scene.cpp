@@ -6,9 +6,16 @@
 
 namespace eng {
 
-Scene::Scene(const Time& time) : time_(time), routines_(time) {}
+namespace {
+Scene* g_active = nullptr;
+}
+
+Scene::Scene(const Time& time) : time_(time), routines_(time) { g_active = this; }
+
+Scene* Scene::Active() { return g_active; }
 
 Scene::~Scene() {
+    if (g_active == this) g_active = nullptr;
     routines_.StopEverything();
     for (const auto& object : objects_) {
         if (!object->transform().parent()) Destroy(object.get());

@@ -20,6 +20,9 @@ class Time;
 class Scene {
 public:
     explicit Scene(const Time& time);
+    // The scene most recently created and still alive: the game's single instances are created
+    // on demand in it.
+    static Scene* Active();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
     ~Scene();

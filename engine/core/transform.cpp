@@ -28,12 +28,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    MarkDirty();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec2 parentScale = parent_ ? parent_->lossyScale() : Vec2{1, 1};
-        localScale_.x = parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x;
-        localScale_.y = parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y;
+        SetLocalScale({parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                       parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y, localScale_.z});
     }
     owner_.OnHierarchyActiveChanged(wasActive);
 }
@@ -63,37 +64,66 @@ void Transform::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
-Affine2 Transform::LocalToWorld() const {
-    Affine2 local = Affine2::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
-    return parent_ ? parent_->LocalToWorld() * local : local;
+void Transform::Refresh() const {
+    if (!dirty_) return;
+    const Affine2 local = Affine2::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    if (parent_) {
+        parent_->Refresh();
+        localToWorld_ = parent_->localToWorld_ * local;
+        worldZ_ = parent_->worldZ_ + localPosition_.z;
+        worldRotation_ = parent_->worldRotation_ + localRotation_;
+        worldScale_ = {parent_->worldScale_.x * localScale_.x, parent_->worldScale_.y * localScale_.y};
+    } else {
+        localToWorld_ = local;
+        worldZ_ = localPosition_.z;
+        worldRotation_ = localRotation_;
+        worldScale_ = {localScale_.x, localScale_.y};
+    }
+    dirty_ = false;
+    inverseDirty_ = true;
+}
+
+const Affine2& Transform::LocalToWorld() const {
+    Refresh();
+    return localToWorld_;
+}
+
+const Affine2& Transform::WorldToLocal() const {
+    Refresh();
+    if (inverseDirty_) {
+        worldToLocal_ = localToWorld_.Inverse();
+        inverseDirty_ = false;
+    }
+    return worldToLocal_;
 }
 
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
-    Vec2 p = parent_->TransformPoint(localPosition_.xy());
-    return {p.x, p.y, parent_->position().z + localPosition_.z};
+    Refresh();
+    return {localToWorld_.tx, localToWorld_.ty, worldZ_};
 }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
-        localPosition_ = world;
+        SetLocalPosition(world);
         return;
     }
-    Vec2 p = parent_->InverseTransformPoint(world.xy());
-    localPosition_ = {p.x, p.y, world.z - parent_->position().z};
+    const Vec2 p = parent_->InverseTransformPoint(world.xy());
+    SetLocalPosition({p.x, p.y, world.z - parent_->position().z});
 }
 
-float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
+float Transform::rotation() const {
+    Refresh();
+    return worldRotation_;
+}
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec2 Transform::lossyScale() const {
-    Vec2 s{localScale_.x, localScale_.y};
-    if (!parent_) return s;
-    Vec2 ps = parent_->lossyScale();
-    return {s.x * ps.x, s.y * ps.y};
+    Refresh();
+    return worldScale_;
 }
 
 Vec2 Transform::right() const {

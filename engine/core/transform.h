@@ -33,11 +33,20 @@ public:
     void SetSiblingIndex(std::size_t index);
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        MarkDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkDirty();
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -46,10 +55,10 @@ public:
     Vec2 lossyScale() const;
 
     void Translate(Vec3 worldDelta) { SetPosition(position() + worldDelta); }
-    void Rotate(float degrees) { localRotation_ += degrees; }
+    void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
 
-    Affine2 LocalToWorld() const;
-    Affine2 WorldToLocal() const { return LocalToWorld().Inverse(); }
+    const Affine2& LocalToWorld() const;
+    const Affine2& WorldToLocal() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().Apply(world); }
     // Unit vectors of the local axes in world space.
@@ -59,6 +68,13 @@ public:
 private:
     friend class Scene;
     void DetachFromParent();
+    // World values are cached; a change marks this transform and its descendants stale.
+    void MarkDirty() {
+        if (dirty_) return;
+        dirty_ = true;
+        for (Transform* child : children_) child->MarkDirty();
+    }
+    void Refresh() const;
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -66,6 +82,14 @@ private:
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+
+    mutable bool dirty_ = true;
+    mutable bool inverseDirty_ = true;
+    mutable Affine2 localToWorld_;
+    mutable Affine2 worldToLocal_;
+    mutable float worldZ_ = 0;
+    mutable float worldRotation_ = 0;
+    mutable Vec2 worldScale_{1, 1};
 };
 
 }  // namespace eng

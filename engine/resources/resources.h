@@ -10,6 +10,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/resources/component_registry.h"
 
@@ -17,10 +18,11 @@ namespace eng {
 
 class Resources {
 public:
-    // root: the resources folder; the environment variable VINESWING_RESOURCES overrides it.
-    explicit Resources(std::filesystem::path root);
+    // roots: folders searched in order (the resources folder, then files generated at build time);
+    // the environment variable VINESWING_RESOURCES, when set, is searched first.
+    explicit Resources(std::vector<std::filesystem::path> roots);
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::vector<std::filesystem::path>& roots() const { return roots_; }
     // The first existing file of path + one of the extensions (in order), or empty.
     std::filesystem::path Find(std::string_view path, std::initializer_list<std::string_view> extensions) const;
 
@@ -46,7 +48,7 @@ public:
 private:
     std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
 
-    std::filesystem::path root_;
+    std::vector<std::filesystem::path> roots_;
     ComponentRegistry components_;
     std::unordered_map<std::type_index, std::function<std::shared_ptr<void>(Resources&, std::string_view)>> loaders_;
     struct CacheKey {

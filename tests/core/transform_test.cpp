@@ -47,6 +47,22 @@ TEST_F(TransformTest, SetParentKeepsWorldPoseByDefault) {
     EXPECT_FALSE(b.parent());
 }
 
+TEST_F(TransformTest, CachedWorldPoseFollowsAncestorChanges) {
+    Transform& a = scene.CreateObject("a").transform();
+    Transform& b = scene.CreateObject("b", &a).transform();
+    Transform& c = scene.CreateObject("c", &b).transform();
+    c.SetLocalPosition({1, 0, 0});
+    EXPECT_NEAR(c.position().x, 1, kEps);  // caches the chain
+    a.SetLocalPosition({5, 0, 0});
+    EXPECT_NEAR(c.position().x, 6, kEps);
+    b.SetLocalRotation(90);
+    EXPECT_NEAR(c.position().x, 5, kEps);
+    EXPECT_NEAR(c.position().y, 1, kEps);
+    c.SetParent(&a, false);
+    EXPECT_NEAR(c.position().x, 6, kEps);
+    EXPECT_NEAR(c.position().y, 0, kEps);
+}
+
 TEST_F(TransformTest, FindByNameAndPath) {
     Transform& root = scene.CreateObject("root").transform();
     Transform& body = scene.CreateObject("Body", &root).transform();
