@@ -1,0 +1,42 @@
+#pragma once
+// The app's command line:
+//   vineswing [--headless] [--frames N] [--seed S] [--size WxH] [--screenshot FILE[@FRAME]]...
+//             [--autoplay] [--data-dir DIR] [--lang zh|en] [--server URL] [--report FILE] [--trace FILE]
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/runtime/engine_config.h"
+
+namespace vs {
+
+struct CommandLine {
+    eng::EngineConfig engine;
+    long frames = 0;  // 0: until the window closes or the game quits
+    bool autoplay = false;
+    std::string serverUrl;
+    std::filesystem::path reportFile;
+    std::filesystem::path traceFile;
+};
+
+// --help or -h.
+struct HelpRequested {};
+
+// What went wrong, for one line on stderr.
+struct CommandLineError {
+    std::string message;
+};
+
+using ParsedCommandLine = std::variant<CommandLine, HelpRequested, CommandLineError>;
+
+// args excludes the program name.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args);
+
+std::string_view Usage();
+
+// Exit status for a bad command line.
+inline constexpr int kUsageExitCode = 2;
+
+}  // namespace vs

@@ -1,0 +1,13 @@
+#pragma once
+// Runs the app for a parsed command line: starts the engine, the game, the frame loop, and writes
+// the report at the end. Returns the process exit status.
+#include "app/command_line.h"
+
+namespace vs {
+
+// Exit status when the engine cannot start or the report cannot be written.
+inline constexpr int kFailureExitCode = 1;
+
+int RunApp(const CommandLine& options);
+
+}  // namespace vs

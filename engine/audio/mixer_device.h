@@ -1,0 +1,35 @@
+#pragma once
+// Owns SDL's audio subsystem and SDL_mixer while open. SDL_mixer is process-wide, so at most one
+// device is open at a time.
+#include <memory>
+#include <string>
+
+namespace eng {
+
+class MixerDevice {
+public:
+    enum class Output { Speakers, Silent };
+
+    // Silent output opens SDL's dummy driver: clips still decode and channels run, nothing is heard.
+    // Null with the reason in error when the device cannot be opened.
+    static std::unique_ptr<MixerDevice> Open(Output output, int channels, std::string& error);
+
+    MixerDevice(const MixerDevice&) = delete;
+    MixerDevice& operator=(const MixerDevice&) = delete;
+    ~MixerDevice();
+
+    Output output() const { return output_; }
+    int frequency() const { return frequency_; }
+    // Bytes of one sample frame (all channels) in the device format.
+    int frameBytes() const { return frameBytes_; }
+
+private:
+    MixerDevice(Output output, int frequency, int frameBytes)
+        : output_(output), frequency_(frequency), frameBytes_(frameBytes) {}
+
+    Output output_;
+    int frequency_;
+    int frameBytes_;
+};
+
+}  // namespace eng

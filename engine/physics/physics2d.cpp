@@ -1,0 +1,163 @@
+#include "engine/physics/physics2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene.h"
+#include "engine/physics/box2d_bridge.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/hinge_joint2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/physics/trigger_contacts.h"
+#include "engine/physics/world_callbacks.h"
+
+namespace eng {
+namespace {
+
+// More would only let a slow frame fall further behind.
+constexpr int kMaxStepsPerFrame = 4;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* t = transform.parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+
+}  // namespace
+
+Physics2D::Physics2D()
+    : callbacks_(std::make_unique<WorldCallbacks>(layers_)),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, -10.0f))),
+      triggers_(std::make_unique<TriggerContacts>()) {
+    world_->SetContactFilter(callbacks_.get());
+    world_->SetDestructionListener(callbacks_.get());
+    b2BodyDef def;
+    ground_ = world_->CreateBody(&def);
+}
+
+Physics2D::~Physics2D() {
+    for (Collider2D* collider : colliders_) collider->Detach();
+    for (Rigidbody2D* body : bodies_) body->Detach();
+    for (HingeJoint2D* joint : joints_) joint->Detach();
+}
+
+Vec2 Physics2D::gravity() const { return FromB2(world_->GetGravity()); }
+
+void Physics2D::SetGravity(Vec2 gravity) {
+    if (IsFinite(gravity)) world_->SetGravity(ToB2(gravity));
+}
+
+void Physics2D::SetFixedTimeStep(float seconds) {
+    if (seconds > 0 && std::isfinite(seconds)) fixedTimeStep_ = seconds;
+}
+
+void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    layers_.SetIgnored(layerA, layerB, ignore);
+    // Box2D filters a pair when it first meets; existing contacts must be filtered again.
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+    }
+}
+
+void Physics2D::Step(Scene& scene, float deltaTime) {
+    Adopt(scene);
+    SyncPoses();
+    AdvanceBodies(deltaTime);
+    triggers_->Update(*world_, colliders_, layers_);
+}
+
+void Physics2D::Adopt(const Scene& scene) {
+    auto adopt = [this](auto tracked) {
+        for (std::size_t i = 0; i < tracked.size(); ++i) {
+            auto* component = tracked[i];
+            if (!component->physics_ && component->isActiveAndEnabled()) Add(*component);
+        }
+    };
+    adopt(scene.Tracked<Rigidbody2D>());
+    adopt(scene.Tracked<Collider2D>());
+    adopt(scene.Tracked<HingeJoint2D>());
+}
+
+void Physics2D::SyncPoses() {
+    for (Rigidbody2D* body : bodies_) body->SyncPose();
+    // A collider may attach a rigid body that was not attached yet: index, since bodies_ may grow.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->SyncShapes(*this);
+    for (HingeJoint2D* joint : joints_) joint->Sync(*this);
+}
+
+void Physics2D::AdvanceBodies(float deltaTime) {
+    if (!(deltaTime > 0) || !std::isfinite(deltaTime)) return;
+    accumulated_ += deltaTime;
+    int steps = 0;
+    while (accumulated_ >= fixedTimeStep_ && steps < kMaxStepsPerFrame) {
+        accumulated_ -= fixedTimeStep_;
+        ++steps;
+    }
+    accumulated_ = std::min(accumulated_, fixedTimeStep_);
+    if (steps == 0) return;
+    for (Rigidbody2D* body : bodies_) body->ApplyMass();
+    for (int i = 0; i < steps; ++i) world_->Step(fixedTimeStep_, kVelocityIterations, kPositionIterations);
+    WriteBackPoses();
+}
+
+void Physics2D::WriteBackPoses() {
+    writeBack_.clear();
+    for (Rigidbody2D* body : bodies_) {
+        if (body->NeedsWriteBack()) writeBack_.push_back({Depth(body->transform()), body});
+    }
+    // Parents first: writing a parent moves its children, whose own poses are written after.
+    std::stable_sort(writeBack_.begin(), writeBack_.end(),
+                     [](const PendingWrite& a, const PendingWrite& b) { return a.depth < b.depth; });
+    for (const PendingWrite& pending : writeBack_) pending.body->WriteBackPose();
+}
+
+void Physics2D::Add(Collider2D& collider) {
+    if (collider.physics_) return;
+    collider.physics_ = this;
+    collider.serial_ = ++lastSerial_;
+    collider.ShapeChanged();
+    colliders_.push_back(&collider);
+}
+
+void Physics2D::Remove(Collider2D& collider, bool reportExits) {
+    triggers_->End(collider, reportExits);
+    collider.ReleaseShapes(*world_);
+    std::erase(colliders_, &collider);
+    collider.physics_ = nullptr;
+    if (reportExits) triggers_->Dispatch();
+}
+
+void Physics2D::Add(Rigidbody2D& body) {
+    if (body.physics_) return;
+    body.physics_ = this;
+    bodies_.push_back(&body);
+    body.CreateBody(*world_);
+}
+
+void Physics2D::Remove(Rigidbody2D& body) {
+    body.DestroyBody(*world_);
+    std::erase(bodies_, &body);
+    body.physics_ = nullptr;
+}
+
+void Physics2D::Add(HingeJoint2D& joint) {
+    if (joint.physics_) return;
+    joint.physics_ = this;
+    joint.Changed();
+    joints_.push_back(&joint);
+}
+
+void Physics2D::Remove(HingeJoint2D& joint) {
+    joint.DestroyJoint(*world_);
+    std::erase(joints_, &joint);
+    joint.physics_ = nullptr;
+}
+
+b2Body* Physics2D::BodyOf(Rigidbody2D& body) {
+    if (!body.physics_ && body.isActiveAndEnabled()) Add(body);
+    return body.physics_ == this ? body.body_ : nullptr;
+}
+
+}  // namespace eng

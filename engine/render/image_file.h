@@ -1,0 +1,18 @@
+#pragma once
+// Reads an SVG or PNG file into a surface. SVG is rasterised at kSvgPixelsPerUnit pixels per world
+// unit, with kSvgUnitsPerWorldUnit viewBox units making one world unit.
+#include <filesystem>
+
+#include "engine/render/sdl_handles.h"
+
+namespace eng {
+
+inline constexpr float kSvgPixelsPerUnit = 200;
+inline constexpr float kSvgUnitsPerWorldUnit = 100;
+inline constexpr float kPngPixelsPerUnit = 100;
+
+bool IsSvg(const std::filesystem::path& file);
+// Null and one log line naming the file on failure.
+SurfacePtr LoadImageFile(const std::filesystem::path& file);
+
+}  // namespace eng

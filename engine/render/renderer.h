@@ -1,0 +1,140 @@
+#pragma once
+// The renderer: an SDL window (resizable, letterboxed to a fixed logical resolution) or, headless,
+// an offscreen surface drawn by SDL's software renderer with no display at all.
+//
+// Each frame the runtime calls, in order:
+//   BeginFrame();
+//   RenderCameras(scene, draw);   // cameras by depth; visibility hooks even when draw is false
+//   ... UI drawing through the screen-space calls below ...
+//   EndFrame(draw);               // presents (window mode)
+// When draw is false nothing is rasterised, so long headless runs cost only the culling.
+//
+// Screen-space drawing (for the UI): positions are logical pixels, origin at the bottom left, y up.
+// Use DrawQuad / DrawSprite / DrawSliced, or screen() for raw triangles and materials; SetClipRect
+// limits them to a rectangle. They are dropped on frames that do not draw.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/render/draw_context.h"
+#include "engine/render/font.h"
+#include "engine/render/sdl_handles.h"
+#include "engine/render/shader.h"
+#include "engine/render/sprite.h"
+
+namespace eng {
+
+class Scene;
+class Camera;
+class Renderer2D;
+
+struct RenderConfig {
+    bool headless = false;
+    int width = 1920;  // logical resolution (and the window's first size)
+    int height = 1080;
+    std::string title = "Vineswing";
+};
+
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    // False with a readable error when the window or renderer cannot be made.
+    bool Initialize(const RenderConfig& config, std::string& error);
+    bool initialized() const { return sdl_ != nullptr; }
+    bool headless() const { return headless_; }
+    void ToggleFullscreen();
+
+    void BeginFrame();
+    void RenderCameras(Scene& scene, bool draw);
+    void EndFrame(bool draw);
+    // Writes the last drawn frame as PNG; the folder must exist. False (and a log line) on error.
+    bool SaveScreenshot(const std::string& pngPath);
+
+    Vec2 logicalSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    SDL_Renderer* sdl() const { return sdl_.get(); }
+    // Counters of the current frame (reset by BeginFrame).
+    const RenderStats& stats() const { return draw_.stats(); }
+    ShaderRegistry& shaders() { return shaders_; }
+    // The game's font; null (logged once) when no font with Chinese glyphs is installed.
+    Font* font();
+    // Liveness of the SDL renderer, for textures that must not outlive it.
+    std::weak_ptr<const bool> aliveToken() const;
+
+    // --- screen space (UI) ---
+    bool drawing() const { return drawing_; }
+    DrawContext& screen();
+    // The source pixels (origin top left of the texture) mapped onto the corners; null texture = solid.
+    void DrawQuad(const Texture* texture, const Rect& srcPixels, const Quad& screenCorners, Color color);
+    void DrawSprite(const Sprite& sprite, const Quad& screenCorners, Color color);
+    // 9-slice: the sprite's border drawn at borderScale screen pixels per sprite pixel.
+    void DrawSliced(const Sprite& sprite, const Rect& screenRect, float borderScale, Color color);
+    // Null for none.
+    void SetClipRect(const Rect* screenRect);
+
+private:
+    class SdlSink : public GeometrySink {
+    public:
+        explicit SdlSink(Renderer& owner) : owner_(owner) {}
+        void Submit(const Texture* texture, BlendMode blend, std::span<const SDL_Vertex> vertices,
+                    std::span<const int> indices) override;
+
+    private:
+        Renderer& owner_;
+    };
+
+    bool InitializeWindow(const RenderConfig& config, std::string& error);
+    bool InitializeHeadless(const RenderConfig& config, std::string& error);
+    void Shutdown();
+    void CollectCameras(const Scene& scene);
+    void UpdateVisibility(const Scene& scene);
+    void DrawCamera(const Camera& camera, const Rect& worldRect);
+    void SetClip(const Rect* pixelRect);  // target pixels, y down
+    void UseScreenSpace();
+
+    int width_ = 1920;
+    int height_ = 1080;
+    bool headless_ = false;
+    bool videoInitialized_ = false;
+    bool drawing_ = false;
+    bool fullscreen_ = false;
+    bool fontMissingReported_ = false;
+    WindowPtr window_;
+    SurfacePtr surface_;        // headless target
+    std::unique_ptr<LifeToken> alive_;
+    SdlRendererPtr sdl_;
+    SdlTexturePtr frame_;       // window mode: the frame is drawn here, then shown letterboxed
+    ShaderRegistry shaders_;
+    SdlSink sink_;
+    DrawContext draw_;
+    std::unique_ptr<Font> font_;
+    struct CameraView {
+        const Camera* camera;
+        Rect world;
+    };
+    struct Candidate {
+        Renderer2D* renderer;
+        Rect bounds;
+    };
+    std::vector<CameraView> cameras_;
+    std::vector<Candidate> visible_;   // this frame's visible renderers, in creation order
+    bool geometryErrorReported_ = false;
+    struct SortEntry {
+        int layer;
+        int order;
+        float z;
+        std::size_t sequence;
+        Renderer2D* renderer;
+    };
+    static bool DrawsBefore(const SortEntry& a, const SortEntry& b);
+    std::vector<SortEntry> sorted_;
+};
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#pragma once
+// Owning handles for SDL objects: each frees its object with the matching SDL call.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <memory>
+
+namespace eng {
+
+struct SdlDeleter {
+    void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
+    void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
+    void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
+    void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
+    void operator()(SDL_RWops* p) const { SDL_RWclose(p); }
+    void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
+};
+
+using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
+using SdlRendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using SdlTexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using RWopsPtr = std::unique_ptr<SDL_RWops, SdlDeleter>;
+using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+// Base of the widgets the pointer operates (Button, Toggle, Slider, InputField): whether it
+// responds, and how its target graphic shows the pressed and disabled states.
+#include "engine/core/math.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_behaviour.h"
+
+namespace eng {
+
+enum class SelectableTransition { None, ColorTint, Scale };
+
+struct SelectableColors {
+    Color normalColor = Color::White();
+    Color pressedColor = Color::FromBytes(200, 200, 200);
+    Color disabledColor = Color::FromBytes(200, 200, 200, 128);
+};
+
+class Selectable : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler {
+public:
+    bool interactable = true;
+    SelectableTransition transition = SelectableTransition::ColorTint;
+    // Tinted by ColorTint; the graphic on the same object when not set.
+    Ref<Graphic> targetGraphic;
+    SelectableColors colors;
+    // The object's scale while pressed, relative to its scale at rest (Scale transition).
+    float pressedScale = 0.92f;
+
+    // interactable, and no CanvasGroup above has switched interaction off.
+    bool IsInteractable() const;
+    bool isPressed() const { return pressed_; }
+
+    void Awake() override;
+    void OnEnable() override { ShowState(); }
+    void OnDisable() override;
+    void Update() override { ShowState(); }
+    void OnPointerDown(const PointerEventData& event) override;
+    void OnPointerUp(const PointerEventData& event) override;
+
+private:
+    enum class State { Normal, Pressed, Disabled };
+    State CurrentState() const;
+    void ShowState();
+    void ShowScale(bool pressed);
+
+    bool pressed_ = false;
+    bool scaled_ = false;
+    Vec3 restScale_{1, 1, 1};
+};
+
+}  // namespace eng

@@ -1,0 +1,286 @@
+#include "game/flow/game_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/resources/instantiate.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+#include "engine/resources/text_assets.h"
+#include "game/flow/game_parameter.h"
+#include "game/progress/game_save.h"
+#include "game/flow/input_unified.h"
+#include "game/flow/math_tool.h"
+#include "game/swing/body_port.h"
+#include "game/swing/camera_control.h"
+#include "game/swing/player_control.h"
+#include "game/swing/player_physx.h"
+#include "game/swing/rope.h"
+
+namespace vs {
+namespace {
+eng::Ref<GameManager> g_instance;
+}  // namespace
+
+GameManager* GameManager::instance() {
+    if (GameManager* known = g_instance.get()) return known;
+    eng::Scene* scene = eng::Scene::Active();
+    if (!scene) return nullptr;
+    // One controller per game scene: a later scene (a test, a reload) makes its own.
+    GameManager* found = scene->FindObjectOfType<GameManager>(true);
+    g_instance = found ? found : &scene->CreateObject("GameManager").AddComponent<GameManager>();
+    return g_instance.get();
+}
+
+GameSave* GameManager::save() { return GameSave::instance(); }
+
+bool GameManager::IsGuideActive() const { return windows && save() && !save()->finishGuide(); }
+
+BodyPort* GameManager::playerBody() const {
+    const eng::GameObject* p = player.get();
+    return p ? p->GetComponent<BodyPort>() : nullptr;
+}
+
+void GameManager::Awake() {
+    if (!g_instance) g_instance = this;
+    LoadCatalogues();
+}
+
+void GameManager::OnDestroy() {
+    if (g_instance == this) g_instance.Reset();
+}
+
+void GameManager::LoadCatalogues() {
+    eng::Resources* resources = scene().Service<eng::Resources>();
+    if (!resources) return;
+    auto load = [resources](const char* name) -> const nlohmann::json* {
+        auto asset = resources->Load<eng::JsonAsset>(std::string(ConfigPath) + name);
+        return asset ? &asset->value : nullptr;
+    };
+    if (const auto* json = load("MapConfig")) mapConfig = ParseMapConfig(*json);
+    if (const auto* json = load("RoleConfig")) roleConfig = ParseRoleConfig(*json);
+    if (const auto* json = load("RopeConfig")) ropeConfig = ParseRopeConfig(*json);
+    pursuerTemplate_ = resources->Load<eng::Template>(std::string(OtherPaht) + "Pursuer");
+}
+
+void GameManager::Start() {
+    if (windows) windows->ShowWindow("MainMenuUI");
+    SetRope(save() ? save()->currentRope() : 0);
+    SetRole(save() ? save()->currentRole() : 0);
+    if (mapCreater) mapCreater->InitializationCreate();
+}
+
+void GameManager::SetDistance(float value) {
+    distance_ = value;
+    if (gameUI) gameUI->SetDistance(value);
+}
+
+bool GameManager::PlayerIsSprinting() const {
+    const PlayerPhysx* body = playerPhysx.get();
+    return body && body->isSprinting();
+}
+
+void GameManager::SetSpecialThing(int value) {
+    specialThing_ = value;
+    if (gameUI && !PlayerIsSprinting()) gameUI->SetSpecialThing(value);
+}
+
+void GameManager::SetSnail(int value) {
+    snail_ = value;
+    if (gameUI && !PlayerIsSprinting()) gameUI->SetSnail(value);
+}
+
+void GameManager::SetMapType(MapType value) {
+    if (value == mapType_) return;
+    mapType_ = value;
+    if (isGaming) PlayMapBGM(value);
+    onSwitchMap.Raise(value);
+}
+
+void GameManager::SetCombo(int value) {
+    if (value == combo_) return;
+    if (value > maxCombo) {
+        maxCombo = value;
+        if (save() && save()->todayMaxCombo() < value) {
+            save()->SetTodayMaxCombo(value);
+            if (save()->totalMaxCombo() < maxCombo) save()->SetTotalMaxCombo(maxCombo);
+        }
+    }
+    if (value <= 0 && combo_ > 0) {
+        SetComboBuff(comboBuff_ - 1);
+    } else if (value > comboBuff_) {
+        SetComboBuff(value);
+    }
+    combo_ = value;
+    if (gameUI) gameUI->ShowCombo(value);
+    onComboChanged.Raise(value);
+}
+
+void GameManager::SetComboBuff(int value) {
+    comboBuff_ = std::min(GameParameter::comboBuffLayer, value);
+    onComboBuffChanged.Raise(comboBuff_);
+}
+
+float GameManager::comboVelocity() const { return GameParameter::comboVelocityIncrease * static_cast<float>(comboBuff_); }
+
+void GameManager::SetTouchPursuer(bool value) {
+    isTouchPursuer_ = value;
+    if (value) onTouchPursuer.Raise();
+}
+
+void GameManager::SetRope(int id) {
+    ropeItem = ropeConfig.GetItemByID(id);
+    if (!ropeItem) {
+        eng::Log::Warning("GameManager: no rope with id " + std::to_string(id));
+        return;
+    }
+    if (Rope* r = rope.get()) r->SetRope(*ropeItem);
+}
+
+void GameManager::SetRole(int id) {
+    if (roleItem && roleItem->id == id) return;
+    const RoleItem* item = roleConfig.GetItemByID(id);
+    eng::Resources* resources = scene().Service<eng::Resources>();
+    if (!item || !resources) {
+        eng::Log::Warning("GameManager: no role with id " + std::to_string(id));
+        return;
+    }
+    auto loaded = resources->Load<eng::Template>(RolePath + item->templateName);
+    if (!loaded) return;
+    roleItem = item;
+    playerTemplate_ = std::move(loaded);
+    scene().Destroy(player.get());
+    SpawnPlayer();
+    PreparationDisplay(0);
+}
+
+void GameManager::SpawnPlayer() {
+    if (!playerTemplate_) return;
+    eng::GameObject* created = eng::Instantiate(scene(), *playerTemplate_, nullptr, {0, 0, 0});
+    if (!created) return;
+    // The character's parts registered themselves while waking; make sure this one is the player.
+    player = created;
+    playerTrans = &created->transform();
+    playerControl = created->GetComponent<PlayerControl>();
+    playerPhysx = created->GetComponent<PlayerPhysx>();
+    if (CameraControl* camera = cameraControl.get()) camera->player = playerControl;
+    if (Rope* r = rope.get()) r->player = playerPhysx;
+    if (mapCreater) mapCreater->SetPlayer(playerTrans.get());
+}
+
+void GameManager::PreparationDisplay(float xPos) {
+    if (Rope* r = rope.get()) r->DisplayRope({xPos, RopeHeight});
+}
+
+void GameManager::StartGame() {
+    if (mapCreater) mapCreater->Recreate();
+    isWaiting = false;
+    startRoutine = StartRoutine(StartGameCorou());
+    if (sound) sound->PlayBGM("forest");
+}
+
+eng::Routine GameManager::CheckClick() {
+    while (isWaiting) {
+        if (InputUnified::GetMouseDown(scene()) && !InputUnified::IsClickUI(scene())) isWaiting = false;
+        co_await eng::NextFrame{};
+    }
+}
+
+eng::Routine GameManager::StartGameCorou() {
+    co_await CheckClick();
+    if (isAIMode) {
+        // Opponents join in a later build step; the countdown still runs.
+        if (gameUI) {
+            gameUI->ShowFinding(true);
+            if (CameraControl* camera = cameraControl.get()) camera->lerpTime = 2;
+            gameUI->ShowFinding(false);
+            co_await gameUI->Countdown();
+        }
+    } else {
+        if (IsGuideActive()) windows->ShowWindow("GuideUI");
+        if (CameraControl* camera = cameraControl.get()) camera->lerpTime = 2;
+    }
+    CreatePursuer();
+    startRoutine.Reset();
+    isGaming = true;
+    isDead = false;
+    isPause = false;
+    Physx::Pause = false;
+    if (PlayerPhysx* body = playerPhysx.get()) {
+        body->SetVelocity(MathTool::Resize(body->velocity(), 0.2f));
+        body->AddForce();
+    }
+    onStart.Raise();
+    if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
+}
+
+void GameManager::SwitchCamera() {
+    // Needs opponents, which join in a later build step.
+}
+
+void GameManager::SetPause(bool pause) {
+    if (pause == isPause || isAIMode) return;
+    Physx::Pause = pause;
+    isPause = pause;
+    onPause.Raise(pause);
+}
+
+void GameManager::PlayerSprint(bool isStart) {
+    PlayerPhysx* body = playerPhysx.get();
+    if (isStart) {
+        if (!body || body->isSprinting()) return;
+        if (save()) save()->AddSprint();
+        body->DoSprintMotion();
+        if (BodyPort* limbs = playerBody()) {
+            limbs->DoSprintMotion();
+            limbs->PlaySprint();
+        }
+        if (gameUI) gameUI->DestroyWarning();
+        if (mapCreater) mapCreater->DestroyBullet();
+        if (CameraControl* camera = cameraControl.get()) camera->SetEffectCamera(true);
+        if (!isAIMode) isPause = true;
+        return;
+    }
+    if (gameUI) gameUI->ShowSprintButton(false);
+    if (BodyPort* limbs = playerBody()) limbs->StopAniamtion();
+    if (body) body->DoProjectileMotion();
+    if (isPause) {
+        isPause = false;
+        if (CameraControl* camera = cameraControl.get()) camera->SetEffectCamera(false);
+    }
+    onSpriteEnd.Raise();
+}
+
+void GameManager::PlayerSlow(bool isStart) {
+    PlayerPhysx* body = playerPhysx.get();
+    if (!body) return;
+    if (isStart) {
+        if (body->slowForce != 1) return;
+        body->StartSlow();
+        if (gameUI) gameUI->SetSnail(-1);
+        onSlow.Raise();
+    } else if (body->slowForce != 1) {
+        body->StopSlow();
+    }
+}
+
+MapType GameManager::GetMapTypeByPos(float xPos) const {
+    if (!isAIMode) return mapType_;
+    if (xPos >= GameParameter::enterDesertDistance) return MapType::Desert;
+    if (xPos >= GameParameter::enterCavernDistance) return MapType::Cavern;
+    return MapType::Forest;
+}
+
+void GameManager::PlayMapBGM(MapType type) {
+    if (!sound) return;
+    switch (type) {
+        case MapType::Forest: sound->PlayBGM("forest"); break;
+        case MapType::Desert: sound->PlayBGM("desert"); break;
+        case MapType::Cavern: sound->PlayBGM("cavern"); break;
+        case MapType::None: break;
+    }
+}
+
+}  // namespace vs

@@ -1,0 +1,167 @@
+#pragma once
+// The hub of the game scene: the state of the current run, the content catalogues, references to
+// the scene's main parts, and the events the other parts follow.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "game/flow/catalogues.h"
+#include "game/flow/map_type.h"
+#include "game/flow/ports.h"
+
+namespace eng {
+class GameObject;
+class Template;
+class Transform;
+}  // namespace eng
+
+namespace vs {
+
+class Rope;
+class PlayerPhysx;
+class PlayerControl;
+class CameraControl;
+class LinkableElement;
+class Pursuer;
+class BodyPort;
+class GameSave;
+
+class GameManager : public eng::Behaviour {
+public:
+    static constexpr const char* RolePath = "Role/";
+    static constexpr const char* RopePath = "Rope/";
+    static constexpr const char* OtherPaht = "Other/";
+    static constexpr const char* ConfigPath = "Config/";
+    static constexpr float RopeHeight = 10;
+
+    // Created in the active scene on first use; null when no scene exists.
+    static GameManager* instance();
+    int ExecutionOrder() const override { return -100; }
+
+    // Run state.
+    int playCount = 0;
+    int maxCombo = 0;
+    bool isGaming = false;
+    bool isDead = false;
+    bool isPause = false;
+    bool isWaiting = false;
+    int reviveTime = 0;
+    eng::Ref<LinkableElement> lastLinking;
+    float pursuerSpeed = 1;
+    bool isAIMode = false;
+    eng::RoutineHandle startRoutine;
+    int cameraIndex = 0;
+
+    eng::Event<> onStart;
+    eng::Event<bool> onPause;
+    eng::Event<> onRestart;
+    eng::Event<> onPlayerDeath;
+    eng::Event<> onReturnMenu;
+    eng::Event<> onRedrawMap;
+    eng::Event<> onSpriteEnd;
+    eng::Event<int> onComboChanged;
+    eng::Event<int> onComboBuffChanged;
+    eng::Event<MapType> onSwitchMap;
+    eng::Event<> onTouchPursuer;
+    eng::Event<> onSlow;
+
+    MapConfig mapConfig;
+    RoleConfig roleConfig;
+    RopeConfig ropeConfig;
+    const RoleItem* roleItem = nullptr;
+    const RopeItem* ropeItem = nullptr;
+
+    // Scene parts; each registers itself when it is created (and the ports unregister when
+    // destroyed).
+    eng::Ref<Rope> rope;
+    eng::Ref<eng::GameObject> player;
+    eng::Ref<eng::Transform> playerTrans;
+    eng::Ref<PlayerPhysx> playerPhysx;
+    eng::Ref<PlayerControl> playerControl;
+    eng::Ref<CameraControl> cameraControl;
+    eng::Ref<Pursuer> pursuer;
+    eng::Ref<eng::GameObject> currPursuer;
+    HudPort* gameUI = nullptr;
+    MapPort* mapCreater = nullptr;
+    WindowPort* windows = nullptr;
+    SoundPort* sound = nullptr;
+
+    float distance() const { return distance_; }
+    void SetDistance(float value);
+    int specialThing() const { return specialThing_; }
+    void SetSpecialThing(int value);
+    int snail() const { return snail_; }
+    void SetSnail(int value);
+    int destroyObstacle() const { return destroyObstacle_; }
+    MapType mapType() const { return mapType_; }
+    void SetMapType(MapType value);
+    int combo() const { return combo_; }
+    void SetCombo(int value);
+    int comboBuff() const { return comboBuff_; }
+    void SetComboBuff(int value);
+    float comboVelocity() const;
+    bool isTouchPursuer() const { return isTouchPursuer_; }
+    void SetTouchPursuer(bool value);
+
+    // The save game, when the game has one open.
+    static GameSave* save();
+    // The tutorial holds the player's taps until it is finished; it can only run where the
+    // window stack is present.
+    bool IsGuideActive() const;
+
+    void SetRope(int id);
+    void SetRole(int id);
+    void PreparationDisplay(float xPos);
+    void StartGame();
+    void SwitchCamera();
+    void SetPause(bool pause);
+    void PlayerSprint(bool isStart);
+    void PlayerSlow(bool isStart);
+    MapType GetMapTypeByPos(float xPos) const;
+    void PlayMapBGM(MapType type);
+
+    // End of a run and the next one.
+    void PlayerDeath();
+    void Revive();
+    void Restart();
+    void ReturnToMainMenu();
+    void RestartCallback();
+    void ReturnMainMenuCallback();
+    void RefreshGameSave();
+    void CreateNewPlayer();
+    void CreatePursuer();
+    void CreateNewMap();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    eng::Routine StartGameCorou();
+    eng::Routine CheckClick();
+    eng::Routine ShowGameOverUI();
+    void LoadCatalogues();
+    void ResetRunCounters();
+    // Creates the player from the current role template at the origin and registers it.
+    void SpawnPlayer();
+    bool PlayerIsSprinting() const;
+    BodyPort* playerBody() const;
+    float ResumePointAfter(float x) const;
+
+    float distance_ = 0;
+    int specialThing_ = 0;
+    int snail_ = 0;
+    int destroyObstacle_ = 0;
+    MapType mapType_ = MapType::Forest;
+    int combo_ = 0;
+    int comboBuff_ = 0;
+    bool isTouchPursuer_ = false;
+    std::shared_ptr<eng::Template> playerTemplate_;
+    std::shared_ptr<eng::Template> pursuerTemplate_;
+};
+
+}  // namespace vs

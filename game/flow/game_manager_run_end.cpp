@@ -1,0 +1,184 @@
+// The end of a run and the start of the next one: death, revival, restart, the return to the
+// main menu, and the player, pursuer and map they recreate.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/resources/instantiate.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_parameter.h"
+#include "game/progress/game_save.h"
+#include "game/swing/camera_control.h"
+#include "game/swing/player_physx.h"
+#include "game/swing/rope.h"
+#include "game/world/collision/pursuer.h"
+#include "game/world/world_queries.h"
+
+namespace vs {
+
+void GameManager::PlayerDeath() {
+    isDead = true;
+    SetCombo(0);
+    SetComboBuff(0);
+    StartRoutine(ShowGameOverUI());
+    if (save()) save()->AddDeath();
+    onPlayerDeath.Raise();
+}
+
+eng::Routine GameManager::ShowGameOverUI() {
+    co_await eng::Seconds{1.5f};
+    if (windows) windows->ShowWindow(reviveTime == 0 ? "ReviveUI" : "GameOverUI");
+}
+
+float GameManager::ResumePointAfter(float x) const {
+    const WorldHit hit = CastRay(scene(), {x, 5}, {1, 0}, 100, LinkableMask());
+    if (hit) return hit.point.x;
+    // Nothing hookable within reach: hang at the next building the map knows of, else in place.
+    const float next = mapCreater ? mapCreater->NextBuildingAfter(x) : -1;
+    return next >= 0 ? next : x;
+}
+
+void GameManager::Revive() {
+    isPause = true;
+    isWaiting = true;
+    ++reviveTime;
+    SetTouchPursuer(false);
+    const eng::Transform* t = playerTrans.get();
+    const float resumeX = ResumePointAfter(t ? t->position().x : 0);
+    CreateNewPlayer();
+    PreparationDisplay(resumeX);
+    if (gameUI) gameUI->DestroyWarning();
+    if (mapCreater) mapCreater->DestroyBullet();
+    const Rope* r = rope.get();
+    if (CameraControl* camera = cameraControl.get()) {
+        camera->CameraToPlayerPos(r ? r->origin : eng::Vec2{resumeX, RopeHeight}, [this] { RestartCallback(); });
+    }
+    CreatePursuer();
+    if (gameUI) gameUI->RefreshDistanceBar();
+    if (save()) save()->AddRevive();
+}
+
+void GameManager::ResetRunCounters() {
+    SetCombo(0);
+    SetSnail(0);
+    maxCombo = 0;
+    SetDistance(0);
+    SetComboBuff(0);
+    reviveTime = 0;
+    SetSpecialThing(0);
+    destroyObstacle_ = 0;
+}
+
+void GameManager::Restart() {
+    const eng::Transform* t = playerTrans.get();
+    if (isDead && mapCreater && t) mapCreater->CreateTombstone(t->position().x);
+    RefreshGameSave();
+    if (isAIMode) {
+        isWaiting = false;
+    } else {
+        isWaiting = true;
+    }
+    isPause = true;
+    SetTouchPursuer(false);
+    ResetRunCounters();
+    CreateNewPlayer();
+    CreateNewMap();
+    CreatePursuer();
+    if (gameUI) {
+        gameUI->DestroyWarning();
+        gameUI->ResetDistanceBar();
+    }
+    PreparationDisplay(0);
+    const Rope* r = rope.get();
+    if (CameraControl* camera = cameraControl.get()) {
+        camera->CameraToPlayerPos(r ? r->origin : eng::Vec2{0, RopeHeight}, [this] { RestartCallback(); });
+    }
+    onRestart.Raise();
+}
+
+void GameManager::RestartCallback() {
+    if (startRoutine) StopRoutine(startRoutine);
+    startRoutine = StartRoutine(StartGameCorou());
+}
+
+void GameManager::ReturnToMainMenu() {
+    isPause = true;
+    isWaiting = true;
+    SetTouchPursuer(false);
+    const eng::Transform* t = playerTrans.get();
+    if (isDead && mapCreater && t) mapCreater->CreateTombstone(t->position().x);
+    RefreshGameSave();
+    CreateNewPlayer();
+    CreateNewMap();
+    CreatePursuer();
+    PreparationDisplay(0);
+    if (CameraControl* camera = cameraControl.get()) camera->CameraToMenuPos([this] { ReturnMainMenuCallback(); });
+    ResetRunCounters();
+    if (windows) windows->CloseAllAndShow("MainMenuUI");
+    onReturnMenu.Raise();
+    if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
+}
+
+void GameManager::ReturnMainMenuCallback() {
+    isPause = false;
+    isAIMode = false;
+    isGaming = false;
+    isDead = false;
+    Physx::Pause = false;
+    if (sound) sound->PlayBGM("mainMenu");
+}
+
+void GameManager::RefreshGameSave() {
+    if (!save()) return;
+    if (save()->todayBestDistance() < distance_) {
+        eng::Log::Info("今日新纪录");
+        save()->SetTodayBestDistance(distance_);
+    }
+    if (save()->totalBestDistance() < distance_) {
+        eng::Log::Info("历史新纪录");
+        save()->SetTotalBestDistance(distance_);
+    }
+    save()->AddDistance(distance_);
+    save()->AddDestroyObstacle(destroyObstacle_);
+    save()->AddSpecialThing(specialThing_);
+    save()->AddSnail(snail_);
+}
+
+void GameManager::CreateNewPlayer() {
+    scene().Destroy(player.get());
+    SpawnPlayer();
+    Rope* r = rope.get();
+    if (r) {
+        r->Break();
+        r->player = playerPhysx;
+    }
+    isDead = false;
+}
+
+void GameManager::CreatePursuer() {
+    const eng::Transform* t = playerTrans.get();
+    if (!t) return;
+    const eng::Vec3 p = t->position();
+    if (const eng::GameObject* existing = currPursuer.get();
+        existing && p.x - existing->transform().position().x >= GameParameter::pursuerInitialDistance) {
+        return;
+    }
+    scene().Destroy(currPursuer.get());
+    currPursuer.Reset();
+    pursuer.Reset();
+    if (!pursuerTemplate_) return;
+    eng::GameObject* created =
+        eng::Instantiate(scene(), *pursuerTemplate_, nullptr, {p.x - GameParameter::pursuerInitialDistance, p.y, p.z});
+    if (!created) return;
+    currPursuer = created;
+    pursuer = created->GetComponent<Pursuer>();
+}
+
+void GameManager::CreateNewMap() {
+    if (mapCreater) mapCreater->Recreate();
+}
+
+}  // namespace vs

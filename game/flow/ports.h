@@ -1,0 +1,67 @@
+#pragma once
+// The game controller drives parts of the game that a scene may lack (a test scene, or a part that
+// a later build step adds). Each part registers itself under one of these narrow interfaces; the
+// controller skips calls to a missing one.
+#include <string>
+
+#include "engine/core/routine.h"
+#include "engine/core/transform.h"
+#include "game/flow/map_type.h"
+
+namespace vs {
+
+class AIControl;
+
+// The in-run HUD.
+class HudPort {
+public:
+    virtual ~HudPort() = default;
+    virtual void SetDistance(float distance) = 0;
+    virtual void SetSpecialThing(int count) = 0;
+    virtual void SetSnail(int count) = 0;
+    virtual void ShowCombo(int combo) = 0;
+    virtual void DestroyWarning() = 0;
+    virtual void ShowSprintButton(bool show) = 0;
+    virtual void ShowFinding(bool show) = 0;
+    virtual eng::Routine Countdown() = 0;
+    virtual void ResetDistanceBar() = 0;
+    virtual void RefreshDistanceBar() = 0;
+};
+
+// The window stack.
+class WindowPort {
+public:
+    virtual ~WindowPort() = default;
+    virtual void ShowWindow(const std::string& name) = 0;
+    virtual void CloseAllAndShow(const std::string& name) = 0;
+};
+
+// Music and effects.
+class SoundPort {
+public:
+    virtual ~SoundPort() = default;
+    // entry: "mainMenu", "forest", "cavern" or "desert".
+    virtual void PlayBGM(const std::string& entry) = 0;
+    // clip: a resource path under "Sound/".
+    virtual void PlaySound(const std::string& clip, float volume) = 0;
+};
+
+}  // namespace vs
+
+namespace vs {
+
+// The world generator.
+class MapPort {
+public:
+    virtual ~MapPort() = default;
+    virtual void InitializationCreate() = 0;
+    virtual void Recreate() = 0;
+    virtual void DestroyBullet() = 0;
+    virtual void CreateTombstone(float x) = 0;
+    virtual void SetPlayer(eng::Transform* player) = 0;
+    // The x of the next linkable building ahead of x, or a negative value if none is known.
+    virtual float NextBuildingAfter(float x) const = 0;
+};
+
+
+}  // namespace vs

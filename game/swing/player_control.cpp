@@ -1,0 +1,225 @@
+#include "game/swing/player_control.h"
+
+#include <limits>
+
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "engine/resources/instantiate.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/input_unified.h"
+#include "game/progress/game_save.h"
+#include "game/swing/body_port.h"
+#include "game/swing/camera_control.h"
+#include "game/swing/player_physx.h"
+#include "game/swing/rope.h"
+#include "game/world/collision/bullet.h"
+#include "game/world/collision/coin.h"
+#include "game/world/collision/pepper.h"
+#include "game/world/collision/pursuer.h"
+#include "game/world/collision/snail.h"
+#include "game/world/flying_animal_linkable.h"
+#include "game/world/linkable_element.h"
+#include "game/world/world_queries.h"
+
+namespace vs {
+namespace {
+constexpr float kProbeReach = 100;
+}
+
+void PlayerControl::Awake() {
+    boundaryMask = BoundaryMask();
+    linkableMask = LinkableMask();
+    if (GameManager* gm = GameManager::instance()) {
+        gm->player = &gameObject();
+        gm->playerTrans = &transform();
+        gm->playerControl = this;
+    }
+}
+
+void PlayerControl::Start() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    rope = gm->rope;
+    if (CameraControl* camera = gm->cameraControl.get()) mainCamera = camera->mainCamera();
+    player = gm->playerPhysx;
+}
+
+float PlayerControl::groundDistance() const { return GroundDistanceBelow(scene(), transform().position().xy()); }
+
+void PlayerControl::Update() {
+    GameManager* gm = GameManager::instance();
+    if (!gm || !gm->isGaming || gm->isDead || gm->isPause || gm->isWaiting || gm->isTouchPursuer()) return;
+    const float x = transform().position().x;
+    if (x > gm->distance()) gm->SetDistance(x);
+
+    const PlayerPhysx* body = player.get();
+    Rope* r = rope.get();
+    if (gm->IsGuideActive() || (body && body->isSprinting()) || !r || r->isLaunching) return;
+    if (!InputUnified::GetMouseDown(scene()) || InputUnified::IsClickUI(scene())) return;
+    if (r->isConnecting) {
+        r->BreakAndProjectile();
+        return;
+    }
+    HandleTap(InputUnified::MousePosition(scene()).xy());
+}
+
+void PlayerControl::HandleTap(eng::Vec2 screen) {
+    if (!mainCamera) return;
+    const float off = static_cast<float>(static_cast<int>(mainCamera->screenSize().x * 0.01f * offsetRange));
+    const eng::Vec2 probes[] = {screen, {screen.x + off, screen.y}, {screen.x, screen.y - off}, {screen.x - off, screen.y}};
+    for (const eng::Vec2& probe : probes) {
+        const eng::Vec2 world = mainCamera->ScreenToWorldPoint({probe, 0}).xy();
+        if (const WorldHit hit = CastRay(scene(), world, {}, kProbeReach, linkableMask)) {
+            Launch(hit.point, &hit.collider->transform());
+            return;
+        }
+    }
+}
+
+void PlayerControl::Launch(eng::Vec2 worldPos, eng::Transform* target) {
+    Rope* r = rope.get();
+    if (!target || !r) return;
+    LinkableElement* element = GetLinkableElement(target);
+    eng::GameObject& marker = scene().CreateObject("TrackPoint");
+    marker.transform().SetPosition({worldPos, 0});
+    marker.transform().SetParent(target);
+    if (const auto* flying = dynamic_cast<const FlyingAnimalLinkable*>(element); flying && flying->isAfterLinked()) {
+        return;
+    }
+    if (element) element->OnLaunch({worldPos, 0});
+    r->Launch(element, &marker.transform(), worldPos);
+    if (!soundConfig.ropeLaunch.empty()) {
+        eng::Random* random = scene().Service<eng::Random>();
+        const int pick = random ? random->Range(0, static_cast<int>(soundConfig.ropeLaunch.size())) : 0;
+        PlaySound(soundConfig.ropeLaunch[static_cast<std::size_t>(pick)]);
+    }
+}
+
+LinkableElement* PlayerControl::GetLinkableElement(eng::Transform* trans) {
+    for (eng::Transform* t = trans; t; t = t->parent()) {
+        if (auto* element = t->gameObject().GetComponent<LinkableElement>()) return element;
+    }
+    return nullptr;
+}
+
+void PlayerControl::OnTriggerEnter2D(eng::Collider2D& other) {
+    GameManager* gm = GameManager::instance();
+    if (!gm || gm->isDead || gm->isWaiting) return;
+    if ((boundaryMask & (1 << other.gameObject().layer())) != 0) {
+        ContactBoundary(other);
+        return;
+    }
+    CollisionElement* element = other.gameObject().GetComponent<CollisionElement>();
+    if (!element) return;
+    if (dynamic_cast<Coin*>(element)) {
+        ContactCoin(*element);
+    } else if (dynamic_cast<Bullet*>(element)) {
+        ContactBullet(*element);
+    } else if (dynamic_cast<Pepper*>(element)) {
+        ContactPepper(*element);
+    } else if (dynamic_cast<Pursuer*>(element)) {
+        ContactPursuer(*element);
+    } else if (dynamic_cast<Snail*>(element)) {
+        ContactSnail(*element);
+    }
+}
+
+void PlayerControl::ContactCoin(CollisionElement&) {
+    if (GameSave* save = GameManager::save()) save->AddCoin(1);
+}
+
+void PlayerControl::KnockBack() {
+    PlayerPhysx* body = player.get();
+    if (!body) return;
+    body->SetVelocity(body->velocity() * -0.25f);
+    Rope* r = rope.get();
+    if (r && (r->isConnecting || r->isLaunching)) {
+        r->BreakAndProjectile();
+    } else {
+        body->DoProjectileMotion();
+    }
+    GameManager* gm = GameManager::instance();
+    if (CameraControl* camera = gm ? gm->cameraControl.get() : nullptr) camera->Shake(0.15f);
+    if (gm) gm->SetCombo(0);
+    body->StopSlow();
+}
+
+void PlayerControl::ContactBullet(CollisionElement&) { KnockBack(); }
+
+void PlayerControl::ContactPepper(CollisionElement&) {
+    GameManager* gm = GameManager::instance();
+    const PlayerPhysx* body = player.get();
+    if (gm && !(body && body->isSprinting())) gm->SetSpecialThing(gm->specialThing() + 1);
+}
+
+void PlayerControl::ContactPursuer(CollisionElement&) {
+    if (PlayerPhysx* body = player.get()) body->StopSlow();
+    KnockBack();
+    if (GameManager* gm = GameManager::instance()) gm->SetTouchPursuer(true);
+}
+
+void PlayerControl::ContactSnail(CollisionElement&) {
+    GameManager* gm = GameManager::instance();
+    const PlayerPhysx* body = player.get();
+    if (gm && !(body && body->isSprinting())) gm->SetSnail(gm->snail() + 1);
+}
+
+void PlayerControl::ContactBoundary(eng::Collider2D& boundary) {
+    GameManager* gm = GameManager::instance();
+    const PlayerPhysx* body = player.get();
+    if (gm && body && body->isSprinting()) gm->PlayerSprint(false);
+    if (boundary.gameObject().CompareTag("Ground")) {
+        if (gm && !gm->isDead) TouchGround();
+    } else if (boundary.gameObject().CompareTag("Wall")) {
+        TouchWall(boundary);
+    }
+}
+
+void PlayerControl::TouchGround() {
+    GameManager* gm = GameManager::instance();
+    PlayerPhysx* body = player.get();
+    const eng::Collider2D* own = gameObject().GetComponent<eng::Collider2D>();
+    const eng::Vec3 p = own ? eng::Vec3{own->bounds().x, own->bounds().y, transform().position().z}
+                            : transform().position();
+    if (Rope* r = rope.get()) r->Break();
+    if (body) {
+        body->StopSlow();
+        body->isKinematic = true;
+    }
+    gm->PlayerDeath();
+    if (BodyPort* b = gameObject().GetComponent<BodyPort>()) b->Death(p);
+    PlaySound(soundConfig.fall);
+    SpawnDust({p.x, 0.2f, p.z});
+}
+
+void PlayerControl::TouchWall(eng::Collider2D& wall) {
+    PlayerPhysx* body = player.get();
+    if (!body) return;
+    eng::Vec2 v = body->velocity();
+    const WorldHit hit = CastRay(scene(), body->prevPosition, v, kProbeReach, boundaryMask);
+    const eng::Vec2 q = hit ? hit.point : body->position();
+    v = std::fabs(q.y - wall.bounds().y) < 1e-4f ? eng::Vec2{v.x, -0.15f * v.y} : v * -0.15f;
+    body->SetVelocity(v);
+    Rope* r = rope.get();
+    if (r && (r->isConnecting || r->isLaunching)) {
+        r->BreakAndProjectile();
+    } else if (!body->isSprinting()) {
+        body->DoProjectileMotion();
+    }
+    SpawnDust({q, transform().position().z});
+}
+
+void PlayerControl::SpawnDust(eng::Vec3 at) {
+    if (dust) eng::Instantiate(scene(), *dust, nullptr, at);
+}
+
+void PlayerControl::PlaySound(const std::string& clip) {
+    GameManager* gm = GameManager::instance();
+    if (gm && gm->sound && !clip.empty()) gm->sound->PlaySound(clip, 1);
+}
+
+}  // namespace vs

@@ -1,0 +1,73 @@
+#pragma once
+// Turns the player's taps into rope launches and releases, keeps the run's distance, and handles
+// everything the character touches: pickups, obstacles, the ground (which ends the run) and walls.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace eng {
+class Camera;
+class Collider2D;
+class Template;
+class Transform;
+}  // namespace eng
+
+namespace vs {
+
+class Rope;
+class PlayerPhysx;
+class LinkableElement;
+class CollisionElement;
+
+struct RoleSoundConfig {
+    // One is picked at random per launch.
+    std::vector<std::string> ropeLaunch;
+    std::string fall;
+};
+
+class PlayerControl : public eng::Behaviour {
+public:
+    // Tap tolerance in hundredths of the screen width.
+    static inline float offsetRange = 5;
+
+    std::shared_ptr<eng::Template> dust;
+    RoleSoundConfig soundConfig;
+    eng::Ref<Rope> rope;
+    eng::Camera* mainCamera = nullptr;
+    eng::Ref<PlayerPhysx> player;
+    int boundaryMask = 0;
+    int linkableMask = 0;
+
+    // Distance straight down to the nearest boundary, or -1.
+    float groundDistance() const;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+    // Hooks the element under a world point, as a tap does once it found one.
+    void Launch(eng::Vec2 worldPos, eng::Transform* target);
+    void ContactCoin(CollisionElement& element);
+    void ContactBullet(CollisionElement& element);
+    void ContactPepper(CollisionElement& element);
+    void ContactPursuer(CollisionElement& element);
+    void ContactSnail(CollisionElement& element);
+    static LinkableElement* GetLinkableElement(eng::Transform* trans);
+
+private:
+    void HandleTap(eng::Vec2 screen);
+    void ContactBoundary(eng::Collider2D& boundary);
+    void TouchGround();
+    void TouchWall(eng::Collider2D& wall);
+    // Knocks the character back at a quarter of its speed and lets go of the rope.
+    void KnockBack();
+    void SpawnDust(eng::Vec3 at);
+    void PlaySound(const std::string& clip);
+};
+
+}  // namespace vs

@@ -1,0 +1,23 @@
+#pragma once
+// A static scenery piece the rope can hook: trees, towers, cacti, columns.
+#include <memory>
+
+#include "game/world/linkable_element.h"
+
+namespace eng {
+class Template;
+}
+
+namespace vs {
+
+class BuildingLinkable : public LinkableElement {
+public:
+    // Spawned where a rope connects, when set.
+    std::shared_ptr<eng::Template> effect;
+
+    void OnLaunch(eng::Vec3) override {}
+    void OnLink(eng::Vec3 point) override;
+    void OnBreak() override;
+};
+
+}  // namespace vs

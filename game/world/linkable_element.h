@@ -1,0 +1,34 @@
+#pragma once
+// Anything the rope can be shot at and hang from. Its collider lies on the "Linkable" layer; a hit
+// collider leads to the nearest LinkableElement on it or a parent.
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+
+namespace eng {
+class Transform;
+}
+
+namespace vs {
+
+enum class LinkableElementType { Building = 0, LandAnimal = 1, FlyingAnimal = 2, SkyElement = 3 };
+
+class LinkableElement : public eng::Behaviour {
+public:
+    LinkableElementType elementType() const { return elementType_; }
+    void SetElementType(LinkableElementType type) { elementType_ = type; }
+    eng::Transform& trans() const { return transform(); }
+
+    // A rope has just been launched at this world point of the element.
+    virtual void OnLaunch(eng::Vec3 point) = 0;
+    // The rope connected; point is its anchor.
+    virtual void OnLink(eng::Vec3 point) = 0;
+    // The rope that held it was let go or broken.
+    virtual void OnBreak() = 0;
+    // Moving elements make the rope's head follow them while it flies.
+    virtual bool IsMoving() const { return false; }
+
+private:
+    LinkableElementType elementType_ = LinkableElementType::Building;
+};
+
+}  // namespace vs

@@ -1,0 +1,35 @@
+#include "game/flow/delay_utility.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace vs {
+namespace {
+
+TEST(DelayUtilityTest, RunsByRealTimeAndKeepsOrderOfEqualDueTimes) {
+    eng::Time time;
+    eng::Scene scene(time);
+    DelayUtility* delay = DelayUtility::instance();
+    ASSERT_NE(delay, nullptr);
+    std::vector<int> order;
+    delay->AddListener(0.5f, [&] { order.push_back(1); });
+    delay->AddListener(0.2f, [&] { order.push_back(0); });
+    delay->AddListener(0.5f, [&] { order.push_back(2); });
+    time.SetTimeScale(0);  // scaled time stops; real time goes on
+    for (int frame = 0; frame < 40; ++frame) {
+        time.Advance(1.0f / 60);
+        scene.RunStart();
+        scene.RunUpdate();
+        if (frame == 20) {
+            EXPECT_EQ(order, (std::vector<int>{0}));
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+}  // namespace
+}  // namespace vs

@@ -1,0 +1,80 @@
+#include "engine/render/text_rasterizer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/font.h"
+#include "engine/render/text_mesh.h"
+#include "tests/render/render_test_support.h"
+
+namespace eng {
+namespace {
+
+using render_test::HeadlessRenderTest;
+
+TEST(FontTest, DefaultFontCoversChinese) {
+    std::string error;
+    auto font = Font::FindDefault(error);
+    ASSERT_NE(font, nullptr) << error;
+    TTF_Font* face = font->Face(24);
+    ASSERT_NE(face, nullptr);
+    EXPECT_TRUE(TTF_GlyphIsProvided32(face, 0x4E2D));
+    EXPECT_EQ(font->Face(24), face) << "faces are cached per size";
+    EXPECT_NE(font->Face(24, true), face);
+}
+
+TEST(FontTest, MissingFontFileIsAnError) {
+    std::string error;
+    EXPECT_EQ(Font::FromFile("/nonexistent/font.ttf", 0, error), nullptr);
+    EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
+}
+
+class TextTest : public HeadlessRenderTest {};
+
+TEST_F(TextTest, TextureIsKeptUntilTextOrStyleChanges) {
+    TextRasterizer text;
+    TextStyle style{.pixelSize = 20};
+    const Texture* first = text.Rasterize(renderer, "Score 分数", style);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(text.Rasterize(renderer, "Score 分数", style), first);
+    EXPECT_EQ(text.rasterizeCount(), 1);
+    text.Rasterize(renderer, "Score 分数!", style);
+    style.color = Color::Black();
+    text.Rasterize(renderer, "Score 分数!", style);
+    EXPECT_EQ(text.rasterizeCount(), 3);
+    EXPECT_EQ(text.Rasterize(renderer, "", style), nullptr);
+    EXPECT_EQ(text.size(), Vec2{});
+}
+
+TEST_F(TextTest, LinesStackAndOutlineGrowsTheBlock) {
+    Font& font = *renderer.font();
+    const TextStyle style{.pixelSize = 20};
+    const Vec2 one = MeasureText(font, "Hello", style);
+    const Vec2 two = MeasureText(font, "Hello\n你好世界", style);
+    EXPECT_GT(two.y, one.y * 1.8f);
+    EXPECT_GT(two.x, 0);
+    const TextStyle outlined{.pixelSize = 20, .outlineWidth = 2};
+    EXPECT_FLOAT_EQ(MeasureText(font, "Hello", outlined).x, one.x + 4);
+
+    TextRasterizer text;
+    const Texture* texture = text.Rasterize(renderer, "Hello\n你好世界", outlined);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->size(), MeasureText(font, "Hello\n你好世界", outlined));
+}
+
+TEST_F(TextTest, TextMeshSizeFollowsPixelsPerUnitAndAnchor) {
+    auto& mesh = scene.CreateObject("tag").AddComponent<TextMesh>();
+    mesh.text = "Ninja 忍者";
+    mesh.fontSize = 20;
+    mesh.pixelsPerUnit = 20;
+    mesh.anchor = {0.5f, 0};
+    mesh.transform().SetPosition({1, 1, 0});
+    const Rect bounds = mesh.bounds();
+    const Vec2 pixels = MeasureText(*renderer.font(), mesh.text, {.pixelSize = 20});
+    EXPECT_NEAR(bounds.width, pixels.x / 20, 1e-4f);
+    EXPECT_NEAR(bounds.height, pixels.y / 20, 1e-4f);
+    EXPECT_NEAR(bounds.x + bounds.width / 2, 1, 1e-4f);
+    EXPECT_NEAR(bounds.y, 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace eng
