@@ -66,7 +66,9 @@ struct Option {
     FlagHandler set;
 };
 
-bool NotEmpty(std::string_view value) { return !value.empty(); }
+bool NotEmpty(std::string_view value) {
+    return !value.empty();
+}
 
 const std::array<Option, 11>& Options() {
     static const std::array<Option, 11> options = {{
@@ -131,7 +133,9 @@ const Option* FindOption(std::string_view name) {
 
 }  // namespace
 
-std::string_view Usage() { return kUsage; }
+std::string_view Usage() {
+    return kUsage;
+}
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {
     CommandLine line;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/demo_pendulum.h"
+#include "app/demo_ui.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -39,13 +40,14 @@ eng::SpriteRenderer& AddSprite(eng::Scene& scene, const SpritePlacement& placeme
     return renderer;
 }
 
-void AddCamera(eng::Scene& scene) {
+eng::Camera& AddCamera(eng::Scene& scene) {
     eng::GameObject& object = scene.CreateObject("Main Camera");
     object.SetTag("MainCamera");
     object.transform().SetPosition({0, 1.5f, -10});
     auto& camera = object.AddComponent<eng::Camera>();
     camera.orthographicSize = 3;
     camera.backgroundColor = kForestSky;
+    return camera;
 }
 
 void AddScenery(eng::Scene& scene) {
@@ -99,11 +101,12 @@ void AddWorldText(eng::Scene& scene, const char* name, std::string text, eng::Ve
 }  // namespace
 
 void BuildDemoScene(eng::Scene& scene) {
-    AddCamera(scene);
+    eng::Camera& camera = AddCamera(scene);
     AddScenery(scene);
     AddSwing(scene);
     AddWorldText(scene, "Title", "藤蔓摇摆  Vineswing", {0, -0.5f}, 72);
     AddWorldText(scene, "Subtitle", "一键摆荡 · One button to swing", {0, -1.1f}, 44);
+    BuildDemoUI(scene, camera);
 }
 
 }  // namespace vs

@@ -23,7 +23,9 @@ void LoadAnimator(Animator& animator, const nlohmann::json& fields, TemplateCont
 
 }  // namespace
 
-void RegisterAnimComponents(ComponentRegistry& registry) { registry.Register<Animator>("Animator", LoadAnimator); }
+void RegisterAnimComponents(ComponentRegistry& registry) {
+    registry.Register<Animator>("Animator", LoadAnimator);
+}
 
 void RegisterAnimLoaders(Resources& resources) {
     resources.RegisterLoader<AnimationClip>([](Resources& r, std::string_view path) -> std::shared_ptr<AnimationClip> {

@@ -6,10 +6,14 @@ namespace eng {
 namespace {
 
 constexpr std::pair<std::string_view, AnimProperty> kNames[] = {
-    {"localPosition.x", AnimProperty::LocalPositionX}, {"localPosition.y", AnimProperty::LocalPositionY},
-    {"localRotation", AnimProperty::LocalRotation},    {"localScale.x", AnimProperty::LocalScaleX},
-    {"localScale.y", AnimProperty::LocalScaleY},       {"color.a", AnimProperty::ColorAlpha},
-    {"color", AnimProperty::Color},                    {"active", AnimProperty::Active},
+    {"localPosition.x", AnimProperty::LocalPositionX},
+    {"localPosition.y", AnimProperty::LocalPositionY},
+    {"localRotation", AnimProperty::LocalRotation},
+    {"localScale.x", AnimProperty::LocalScaleX},
+    {"localScale.y", AnimProperty::LocalScaleY},
+    {"color.a", AnimProperty::ColorAlpha},
+    {"color", AnimProperty::Color},
+    {"active", AnimProperty::Active},
 };
 
 }  // namespace

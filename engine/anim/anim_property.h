@@ -13,7 +13,7 @@ enum class AnimProperty {
     LocalScaleY,
     ColorAlpha,  // of the target's colour component (see PropertyBindings)
     Color,
-    Active,      // of the target object; always stepped
+    Active,  // of the target object; always stepped
 };
 
 // Names as written in clip files: "localPosition.x", "localPosition.y", "localRotation",
@@ -21,6 +21,8 @@ enum class AnimProperty {
 std::optional<AnimProperty> ParseAnimProperty(std::string_view name);
 std::string_view AnimPropertyName(AnimProperty property);
 
-constexpr bool IsColorProperty(AnimProperty p) { return p == AnimProperty::ColorAlpha || p == AnimProperty::Color; }
+constexpr bool IsColorProperty(AnimProperty p) {
+    return p == AnimProperty::ColorAlpha || p == AnimProperty::Color;
+}
 
 }  // namespace eng

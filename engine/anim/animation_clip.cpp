@@ -10,8 +10,8 @@ AnimValue Lerp(const AnimValue& a, const AnimValue& b, float t) {
 }
 
 AnimValue AnimTrack::Evaluate(float time) const {
-    const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const AnimKey& key) { return t < key.time; });
+    const auto next =
+        std::upper_bound(keys.begin(), keys.end(), time, [](float t, const AnimKey& key) { return t < key.time; });
     if (next == keys.begin()) return keys.front().value;
     if (next == keys.end()) return keys.back().value;
     const AnimKey& from = *(next - 1);

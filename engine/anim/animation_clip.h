@@ -11,12 +11,9 @@
 // "active" true/false. interpolation ("linear" or "step") is set per track and may be overridden
 // per key. length defaults to the time of the last key.
 #include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/anim/anim_property.h"
 #include "engine/core/math.h"

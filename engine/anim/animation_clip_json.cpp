@@ -67,12 +67,13 @@ std::optional<AnimTrack> ReadTrack(const json& entry, const AssetReport& report)
     AnimTrack track;
     ReadField(entry, "path", track.path, report, "a slash path");
     const json* propertyName = FindField(entry, "property");
-    const std::optional<AnimProperty> property =
-        propertyName && propertyName->is_string() ? ParseAnimProperty(propertyName->get_ref<const std::string&>())
-                                                  : std::nullopt;
+    const std::optional<AnimProperty> property = propertyName && propertyName->is_string()
+                                                     ? ParseAnimProperty(propertyName->get_ref<const std::string&>())
+                                                     : std::nullopt;
     if (!property) {
-        report.Report("\"property\" should name a property (such as \"localRotation\" or \"color.a\"); "
-                      "track left out");
+        report.Report(
+            "\"property\" should name a property (such as \"localRotation\" or \"color.a\"); "
+            "track left out");
         return std::nullopt;
     }
     track.property = *property;
@@ -81,8 +82,8 @@ std::optional<AnimTrack> ReadTrack(const json& entry, const AssetReport& report)
 
     const json* keys = FindField(entry, "keys");
     for (std::size_t i = 0; keys && keys->is_array() && i < keys->size(); ++i) {
-        std::optional<AnimKey> key = ReadKey((*keys)[i], track.property, interpolation,
-                                             report.Within("key " + std::to_string(i)));
+        std::optional<AnimKey> key =
+            ReadKey((*keys)[i], track.property, interpolation, report.Within("key " + std::to_string(i)));
         if (key) track.keys.push_back(*key);
     }
     if (track.keys.empty()) {

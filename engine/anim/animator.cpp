@@ -37,15 +37,18 @@ int Animator::Parameter(std::string_view name, AnimParameterType type) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (const int p = Parameter(name, AnimParameterType::Trigger); p >= 0) parameters_[static_cast<std::size_t>(p)] = true;
+    if (const int p = Parameter(name, AnimParameterType::Trigger); p >= 0)
+        parameters_[static_cast<std::size_t>(p)] = true;
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (const int p = Parameter(name, AnimParameterType::Trigger); p >= 0) parameters_[static_cast<std::size_t>(p)] = false;
+    if (const int p = Parameter(name, AnimParameterType::Trigger); p >= 0)
+        parameters_[static_cast<std::size_t>(p)] = false;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int p = Parameter(name, AnimParameterType::Bool); p >= 0) parameters_[static_cast<std::size_t>(p)] = value;
+    if (const int p = Parameter(name, AnimParameterType::Bool); p >= 0)
+        parameters_[static_cast<std::size_t>(p)] = value;
 }
 
 bool Animator::GetBool(std::string_view name) const {

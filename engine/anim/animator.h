@@ -3,6 +3,8 @@
 // by the scaled frame time × speed × the state's speed, fires at most one transition (any-state
 // transitions first, then the current state's, in file order; a trigger is consumed by the
 // transition it fires) and poses the objects. Disabled, it holds the pose.
+// A transition switches the current state at once; its duration only blends the pose. An
+// any-state transition without a trigger never re-enters the state it would lead to.
 #include <memory>
 #include <string_view>
 #include <vector>

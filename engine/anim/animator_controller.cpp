@@ -12,8 +12,8 @@ int AnimatorController::FindState(std::string_view name) const {
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {
-    const auto it = std::find_if(parameters_.begin(), parameters_.end(),
-                                 [name](const AnimParameter& p) { return p.name == name; });
+    const auto it =
+        std::find_if(parameters_.begin(), parameters_.end(), [name](const AnimParameter& p) { return p.name == name; });
     return it == parameters_.end() ? -1 : static_cast<int>(it - parameters_.begin());
 }
 

@@ -1,5 +1,8 @@
 // Reading controller files (format in animator_controller.h).
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/asset_report.h"
@@ -38,9 +41,10 @@ public:
                 continue;
             }
             const json* type = FindField(list[i], "type");
-            const auto* entry = std::find_if(std::begin(kParameterTypes), std::end(kParameterTypes), [type](const auto& e) {
-                return type && type->is_string() && e.first == type->get_ref<const std::string&>();
-            });
+            const auto* entry =
+                std::find_if(std::begin(kParameterTypes), std::end(kParameterTypes), [type](const auto& e) {
+                    return type && type->is_string() && e.first == type->get_ref<const std::string&>();
+                });
             if (entry == std::end(kParameterTypes)) {
                 report.Report("type should be \"trigger\" or \"bool\"; left out");
                 continue;
@@ -62,7 +66,8 @@ public:
             }
             ReadField(list[i], "speed", state.speed, report, "a number");
             std::string clipPath;
-            if (ReadField(list[i], "clip", clipPath, report, "a resource path")) state.clip = ClipIndex(loadClip(clipPath));
+            if (ReadField(list[i], "clip", clipPath, report, "a resource path"))
+                state.clip = ClipIndex(loadClip(clipPath));
             c_.states_.push_back(std::move(state));
         }
     }

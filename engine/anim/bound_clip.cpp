@@ -42,17 +42,24 @@ BoundClip::BoundClip(const AnimationClip& clip, Transform& root, const PropertyB
 AnimValue BoundClip::Read(const Target& target) {
     const Transform& t = *target.transform;
     switch (target.track->property) {
-        case AnimProperty::LocalPositionX: return {t.localPosition().x};
-        case AnimProperty::LocalPositionY: return {t.localPosition().y};
-        case AnimProperty::LocalRotation: return {t.localRotation()};
-        case AnimProperty::LocalScaleX: return {t.localScale().x};
-        case AnimProperty::LocalScaleY: return {t.localScale().y};
-        case AnimProperty::ColorAlpha: return {target.color.Get().a};
+        case AnimProperty::LocalPositionX:
+            return {t.localPosition().x};
+        case AnimProperty::LocalPositionY:
+            return {t.localPosition().y};
+        case AnimProperty::LocalRotation:
+            return {t.localRotation()};
+        case AnimProperty::LocalScaleX:
+            return {t.localScale().x};
+        case AnimProperty::LocalScaleY:
+            return {t.localScale().y};
+        case AnimProperty::ColorAlpha:
+            return {target.color.Get().a};
         case AnimProperty::Color: {
             const Color c = target.color.Get();
             return {c.r, c.g, c.b, c.a};
         }
-        case AnimProperty::Active: return {t.gameObject().activeSelf() ? 1.0f : 0.0f};
+        case AnimProperty::Active:
+            return {t.gameObject().activeSelf() ? 1.0f : 0.0f};
     }
     return {};
 }
@@ -69,7 +76,9 @@ void BoundClip::Write(const Target& target, const AnimValue& value) {
             v = t.localPosition();
             t.SetLocalPosition({v.x, value.x, v.z});
             break;
-        case AnimProperty::LocalRotation: t.SetLocalRotation(value.x); break;
+        case AnimProperty::LocalRotation:
+            t.SetLocalRotation(value.x);
+            break;
         case AnimProperty::LocalScaleX:
             v = t.localScale();
             t.SetLocalScale({value.x, v.y, v.z});
@@ -84,8 +93,12 @@ void BoundClip::Write(const Target& target, const AnimValue& value) {
             target.color.Set(c);
             break;
         }
-        case AnimProperty::Color: target.color.Set({value.x, value.y, value.z, value.w}); break;
-        case AnimProperty::Active: t.gameObject().SetActive(value.x >= 0.5f); break;
+        case AnimProperty::Color:
+            target.color.Set({value.x, value.y, value.z, value.w});
+            break;
+        case AnimProperty::Active:
+            t.gameObject().SetActive(value.x >= 0.5f);
+            break;
     }
 }
 

@@ -15,7 +15,9 @@ namespace eng {
 
 Audio::Audio(const Time& clock) : clock_(clock) {}
 
-Audio::~Audio() { Shutdown(); }
+Audio::~Audio() {
+    Shutdown();
+}
 
 void Audio::Initialize(const AudioConfig& config) {
     Shutdown();
@@ -35,9 +37,13 @@ void Audio::Shutdown() {
     voices_ = VoiceTable(voices_.channelCount());
 }
 
-bool Audio::silent() const { return !device_ || device_->output() == MixerDevice::Output::Silent; }
+bool Audio::silent() const {
+    return !device_ || device_->output() == MixerDevice::Output::Silent;
+}
 
-float Audio::Now() const { return clock_.unscaledTime(); }
+float Audio::Now() const {
+    return clock_.unscaledTime();
+}
 
 void Audio::SetMasterVolume(AudioGroup group, float volume) {
     master_[Index(group)] = std::clamp(volume, 0.0f, 1.0f);
@@ -96,9 +102,13 @@ void Audio::SetVolume(Voice voice, float volume) {
     ApplyVolume(voice.channel);
 }
 
-bool Audio::IsPlaying(Voice voice) const { return voices_.IsPlaying(voice, Now()); }
+bool Audio::IsPlaying(Voice voice) const {
+    return voices_.IsPlaying(voice, Now());
+}
 
-float Audio::PlaybackTime(Voice voice) const { return voices_.Position(voice, Now()); }
+float Audio::PlaybackTime(Voice voice) const {
+    return voices_.Position(voice, Now());
+}
 
 template <class Action>
 void Audio::ForEachOwned(const void* owner, Action action) {

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-void AudioClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void AudioClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
 
 std::shared_ptr<AudioClip> AudioClip::Decode(const std::filesystem::path& file, const MixerDevice& device,
                                              std::string name, std::string& error) {

@@ -5,25 +5,27 @@
 
 namespace eng {
 
-Audio* AudioSource::System() const { return scene().Service<Audio>(); }
+Audio* AudioSource::System() const {
+    return scene().Service<Audio>();
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = volume;
-    RefreshVolumes();
+    RefreshMainVolume();
 }
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
-    RefreshVolumes();
+    RefreshMainVolume();
 }
 
-void AudioSource::RefreshVolumes() {
+void AudioSource::RefreshMainVolume() {
     if (Audio* audio = System()) audio->SetVolume(voice_, EffectiveVolume());
 }
 
 void AudioSource::Play() {
     Audio* audio = System();
-    if (!audio || !clip_) return;
+    if (!audio || !clip_ || !isActiveAndEnabled()) return;
     audio->Stop(voice_);
     voice_ = audio->Play(*clip_, {.volume = EffectiveVolume(), .loop = loop_, .group = group_, .owner = this});
 }
@@ -42,7 +44,7 @@ void AudioSource::UnPause() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale) {
-    if (Audio* audio = System()) {
+    if (Audio* audio = System(); audio && isActiveAndEnabled()) {
         audio->Play(clip, {.volume = EffectiveVolume(volumeScale), .group = group_, .owner = this});
     }
 }
@@ -61,8 +63,12 @@ void AudioSource::OnEnable() {
     if (playOnAwake_) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace eng

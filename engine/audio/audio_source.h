@@ -1,5 +1,6 @@
 #pragma once
-// Plays clips from a scene object. Without an Audio system in the scene it does nothing.
+// Plays clips from a scene object. Without an Audio system in the scene, or while the source is
+// disabled or its object inactive, Play and PlayOneShot do nothing.
 // One-shots belong to the source: Stop, Pause, UnPause, disabling and destroying it affect them
 // too; isPlaying and time describe the main clip only.
 #include <memory>
@@ -45,7 +46,7 @@ public:
 private:
     Audio* System() const;
     float EffectiveVolume(float scale = 1) const { return mute_ ? 0 : volume_ * scale; }
-    void RefreshVolumes();
+    void RefreshMainVolume();
 
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1;

@@ -18,7 +18,12 @@ Voice VoiceTable::Acquire(float now, const void* owner, float length, bool loop)
     }
     if (chosen < 0) return {};
     Slot& s = slots_[static_cast<std::size_t>(chosen)];
-    s = Slot{.generation = s.generation + 1, .owner = owner, .length = length, .startedAt = now, .active = true, .loop = loop};
+    s = Slot{.generation = s.generation + 1,
+             .owner = owner,
+             .length = length,
+             .startedAt = now,
+             .active = true,
+             .loop = loop};
     return VoiceOf(chosen);
 }
 

@@ -66,7 +66,14 @@ void Transform::SetSiblingIndex(std::size_t index) {
 
 void Transform::Refresh() const {
     if (!dirty_) return;
-    const Affine2 local = Affine2::TRS(localPosition_.xy(), localRotation_, {localScale_.x, localScale_.y});
+    if (trigFor_ != localRotation_) {
+        const float r = localRotation_ * kDeg2Rad;
+        cos_ = std::cos(r);
+        sin_ = std::sin(r);
+        trigFor_ = localRotation_;
+    }
+    const Affine2 local{cos_ * localScale_.x, sin_ * localScale_.x, -sin_ * localScale_.y, cos_ * localScale_.y,
+                        localPosition_.x, localPosition_.y};
     if (parent_) {
         parent_->Refresh();
         localToWorld_ = parent_->localToWorld_ * local;

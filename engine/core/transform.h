@@ -84,6 +84,8 @@ private:
     Vec3 localScale_{1, 1, 1};
 
     mutable bool dirty_ = true;
+    // cos and sin of the local rotation, recomputed only when it changes.
+    mutable float trigFor_ = 0, cos_ = 1, sin_ = 0;
     mutable bool inverseDirty_ = true;
     mutable Affine2 localToWorld_;
     mutable Affine2 worldToLocal_;

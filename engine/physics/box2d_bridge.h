@@ -3,9 +3,8 @@
 // objects back to the components that made them.
 #include <box2d/box2d.h>
 
-#include <cmath>
-
 #include "engine/core/math.h"
+#include "engine/physics/plane_geometry.h"
 
 namespace eng {
 
@@ -15,7 +14,6 @@ class HingeJoint2D;
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }
-inline bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Every fixture belongs to a collider; bodies of rigid bodies and joints carry theirs.
 inline Collider2D& ColliderOf(b2Fixture& fixture) {

@@ -1,18 +1,16 @@
 #include "engine/physics/collider2d.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box2d_bridge.h"
+#include "engine/physics/fixture_sink.h"
+#include "engine/physics/geometry_sinks.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "engine/physics/shape_sink.h"
 
 namespace eng {
 namespace {
@@ -25,92 +23,6 @@ Affine2 LocalPose(const Transform& t) {
 bool SameAffine(const Affine2& p, const Affine2& q) {
     return p.a == q.a && p.b == q.b && p.c == q.c && p.d == q.d && p.tx == q.tx && p.ty == q.ty;
 }
-
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-// Turns each piece into a fixture on one body.
-class FixtureSink final : public ShapeSink {
-public:
-    FixtureSink(b2Body& body, Collider2D& owner, bool sensor, std::vector<b2Fixture*>& out)
-        : body_(body), owner_(owner), sensor_(sensor), out_(out) {}
-
-private:
-    void Polygon(std::span<const Vec2> points) override {
-        std::array<b2Vec2, kMaxPolygonPoints> vertices;
-        for (std::size_t i = 0; i < points.size(); ++i) vertices[i] = ToB2(points[i]);
-        b2PolygonShape shape;
-        shape.Set(vertices.data(), static_cast<int32>(points.size()));
-        // Triggers touch exactly; solids keep Box2D's skin, which keeps resting contacts stable.
-        if (sensor_) shape.m_radius = 0;
-        Add(shape);
-    }
-    void Circle(Vec2 center, float radius) override {
-        b2CircleShape shape;
-        shape.m_p = ToB2(center);
-        shape.m_radius = radius;
-        Add(shape);
-    }
-    void Add(const b2Shape& shape) {
-        b2FixtureDef def;
-        def.shape = &shape;
-        def.isSensor = sensor_;
-        def.density = sensor_ ? 0.0f : 1.0f;
-        def.friction = 0.4f;
-        def.userData.pointer = reinterpret_cast<uintptr_t>(&owner_);
-        out_.push_back(body_.CreateFixture(&def));
-    }
-
-    b2Body& body_;
-    Collider2D& owner_;
-    bool sensor_;
-    std::vector<b2Fixture*>& out_;
-};
-
-class BoundsSink final : public ShapeSink {
-public:
-    bool empty() const { return min_.x > max_.x; }
-    Bounds2D bounds() const { return Bounds2D::FromMinMax(min_, max_); }
-
-private:
-    void Polygon(std::span<const Vec2> points) override {
-        for (Vec2 p : points) Include(p, p);
-    }
-    void Circle(Vec2 center, float radius) override {
-        Include(center - Vec2{radius, radius}, center + Vec2{radius, radius});
-    }
-    void Include(Vec2 low, Vec2 high) {
-        min_ = {std::min(min_.x, low.x), std::min(min_.y, low.y)};
-        max_ = {std::max(max_.x, high.x), std::max(max_.y, high.y)};
-    }
-
-    static constexpr float kHuge = std::numeric_limits<float>::max();
-    Vec2 min_{kHuge, kHuge};
-    Vec2 max_{-kHuge, -kHuge};
-};
-
-class PointSink final : public ShapeSink {
-public:
-    explicit PointSink(Vec2 point) : point_(point) {}
-    bool inside() const { return inside_; }
-
-private:
-    void Polygon(std::span<const Vec2> points) override {
-        float doubleArea = 0;
-        for (std::size_t i = 0; i < points.size(); ++i) doubleArea += Cross(points[i], points[(i + 1) % points.size()]);
-        const float winding = doubleArea > 0 ? 1.0f : -1.0f;
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const Vec2 a = points[i], b = points[(i + 1) % points.size()];
-            if (Cross(b - a, point_ - a) * winding < 0) return;
-        }
-        inside_ = true;
-    }
-    void Circle(Vec2 center, float radius) override {
-        if ((point_ - center).SqrLength() <= radius * radius) inside_ = true;
-    }
-
-    Vec2 point_;
-    bool inside_ = false;
-};
 
 }  // namespace
 
@@ -181,9 +93,24 @@ bool Collider2D::OverlapPoint(Vec2 point) const {
     return sink.inside();
 }
 
+std::uintptr_t Collider2D::ParentChain() const {
+    std::uintptr_t chain = 0;
+    for (const Transform* t = transform().parent(); t; t = t->parent()) {
+        chain = chain * 31 + reinterpret_cast<std::uintptr_t>(t);
+    }
+    return chain;
+}
+
 void Collider2D::SyncShapes(Physics2D& physics) {
+    // Same parents and same set of rigid bodies: the same body as last time.
+    const std::uintptr_t parents = ParentChain();
+    const bool sameBody = shapesBody_ && parents == synced_.parents && synced_.bodies == physics.bodiesChanged_;
+    if (sameBody && !shapeDirty_ && filterLayer_ == layer() &&
+        SameAffine(transform().LocalToWorld(), synced_.localToWorld)) {
+        return;
+    }
     b2World& world = physics.world();
-    Rigidbody2D* rigidbody = attachedRigidbody();
+    Rigidbody2D* rigidbody = sameBody ? synced_.rigidbody : attachedRigidbody();
     b2Body* body = nullptr;
     if (rigidbody) {
         DropOwnBody(world);
@@ -201,7 +128,10 @@ void Collider2D::SyncShapes(Physics2D& physics) {
     } else if (filterLayer_ != layer()) {
         filterLayer_ = layer();
         for (b2Fixture* fixture : fixtures_) fixture->Refilter();
+        if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+        Moved();
     }
+    synced_ = {transform().LocalToWorld(), parents, physics.bodiesChanged_, rigidbody};
 }
 
 b2Body* Collider2D::PlaceOwnBody(b2World& world) {
@@ -214,8 +144,10 @@ b2Body* Collider2D::PlaceOwnBody(b2World& world) {
         def.position = ToB2(position);
         def.angle = angle;
         ownBody_ = world.CreateBody(&def);
+        Moved();
     } else if (FromB2(ownBody_->GetPosition()) != position || ownBody_->GetAngle() != angle) {
         ownBody_->SetTransform(ToB2(position), angle);
+        Moved();
     }
     return ownBody_;
 }
@@ -235,6 +167,7 @@ void Collider2D::RebuildShapes(b2Body& body, const Affine2& toBody) {
     shapesToBody_ = toBody;
     shapeDirty_ = false;
     filterLayer_ = layer();
+    Moved();
     if (Rigidbody2D* rigidbody = RigidbodyOf(body)) rigidbody->MassChanged();
     if (fixtures_.empty()) {
         Log::Warning("Collider2D on '" + gameObject().name() +
@@ -248,6 +181,7 @@ void Collider2D::DestroyShapes() {
     fixtures_.clear();
     if (Rigidbody2D* rigidbody = RigidbodyOf(*shapesBody_)) rigidbody->MassChanged();
     shapesBody_ = nullptr;
+    Moved();
 }
 
 void Collider2D::ReleaseShapes(b2World& world) {
@@ -259,6 +193,16 @@ void Collider2D::ForgetShapes() {
     fixtures_.clear();
     shapesBody_ = nullptr;
     shapeDirty_ = true;
+}
+
+void Collider2D::Moved() {
+    if (physics_) movedInPass_ = physics_->contactPass_;
+}
+
+bool Collider2D::MovedIn(std::uint32_t pass) const {
+    if (movedInPass_ == pass) return true;
+    const Rigidbody2D* body = shapesBody_ ? RigidbodyOf(*shapesBody_) : nullptr;
+    return body && body->movedInPass_ == pass;
 }
 
 void Collider2D::Detach() {

@@ -77,6 +77,8 @@ private:
 
     // Gives the Box2D shapes this collider's current pose and shape, rebuilding only what changed.
     void SyncShapes(Physics2D& physics);
+    // Identifies the chain of parents, which decides the rigid body a collider belongs to.
+    std::uintptr_t ParentChain() const;
     b2Body* PlaceOwnBody(b2World& world);
     void DropOwnBody(b2World& world);
     void RebuildShapes(b2Body& body, const Affine2& toBody);
@@ -84,6 +86,9 @@ private:
     void ReleaseShapes(b2World& world);
     // Box2D destroyed the shapes along with the body they were on.
     void ForgetShapes();
+    // Its contacts may have changed: the next trigger pass looks at them again.
+    void Moved();
+    bool MovedIn(std::uint32_t pass) const;
     // The physics system went away.
     void Detach();
 
@@ -98,6 +103,14 @@ private:
     b2Body* shapesBody_ = nullptr;  // the body fixtures_ are on
     Affine2 shapesToBody_;
     int filterLayer_ = 0;
+    std::uint32_t movedInPass_ = 0;
+    // What the last sync saw; while it still holds, the shapes are up to date.
+    struct SyncedFrom {
+        Affine2 localToWorld;
+        std::uintptr_t parents = 0;
+        std::uint32_t bodies = 0;  // Physics2D::bodiesChanged_
+        Rigidbody2D* rigidbody = nullptr;
+    } synced_;
 };
 
 }  // namespace eng

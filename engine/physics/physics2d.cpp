@@ -55,17 +55,20 @@ void Physics2D::SetFixedTimeStep(float seconds) {
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     layers_.SetIgnored(layerA, layerB, ignore);
-    // Box2D filters a pair when it first meets; existing contacts must be filtered again.
+    // Box2D filters a pair when it first meets: filter every pair again, and wake resting bodies,
+    // which would otherwise keep resting on what they may now pass through.
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) fixture->Refilter();
+        if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
     }
+    for (Collider2D* collider : colliders_) collider->Moved();
 }
 
 void Physics2D::Step(Scene& scene, float deltaTime) {
     Adopt(scene);
     SyncPoses();
     AdvanceBodies(deltaTime);
-    triggers_->Update(*world_, colliders_, layers_);
+    triggers_->Update(*world_, colliders_, layers_, contactPass_++);
 }
 
 void Physics2D::Adopt(const Scene& scene) {
@@ -97,15 +100,19 @@ void Physics2D::AdvanceBodies(float deltaTime) {
     }
     accumulated_ = std::min(accumulated_, fixedTimeStep_);
     if (steps == 0) return;
-    for (Rigidbody2D* body : bodies_) body->ApplyMass();
+    for (Rigidbody2D* body : bodies_) {
+        body->ApplyMass();
+        body->mayMoveBeforeStep_ = body->MayMove();
+    }
     for (int i = 0; i < steps; ++i) world_->Step(fixedTimeStep_, kVelocityIterations, kPositionIterations);
     WriteBackPoses();
 }
 
 void Physics2D::WriteBackPoses() {
+    // Bodies awake before the steps moved even if they fell asleep; others may have been woken.
     writeBack_.clear();
     for (Rigidbody2D* body : bodies_) {
-        if (body->NeedsWriteBack()) writeBack_.push_back({Depth(body->transform()), body});
+        if (body->mayMoveBeforeStep_ || body->MayMove()) writeBack_.push_back({Depth(body->transform()), body});
     }
     // Parents first: writing a parent moves its children, whose own poses are written after.
     std::stable_sort(writeBack_.begin(), writeBack_.end(),
@@ -133,12 +140,14 @@ void Physics2D::Add(Rigidbody2D& body) {
     if (body.physics_) return;
     body.physics_ = this;
     bodies_.push_back(&body);
+    ++bodiesChanged_;
     body.CreateBody(*world_);
 }
 
 void Physics2D::Remove(Rigidbody2D& body) {
     body.DestroyBody(*world_);
     std::erase(bodies_, &body);
+    ++bodiesChanged_;
     body.physics_ = nullptr;
 }
 

@@ -118,6 +118,9 @@ private:
     };
     std::vector<PendingWrite> writeBack_;
 
+    std::uint32_t bodiesChanged_ = 0;  // counts rigid bodies attached and removed
+    // The trigger pass to come; colliders and bodies note in which pass they last moved.
+    std::uint32_t contactPass_ = 1;
     float fixedTimeStep_ = 1.0f / 60.0f;
     float accumulated_ = 0;
     bool queriesStartInColliders_ = true;

@@ -3,12 +3,11 @@
 #include <array>
 #include <cmath>
 
+#include "engine/physics/plane_geometry.h"
 #include "engine/physics/shape_sink.h"
 
 namespace eng {
 namespace {
-
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 // Every turn goes the same way and the outline winds around once (a pentagram turns one way too).
 bool IsConvex(std::span<const Vec2> points) {

@@ -47,7 +47,9 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::SetSimulated(bool simulated) {
     simulated_ = simulated;
-    if (body_) body_->SetEnabled(simulated);
+    if (!body_) return;
+    body_->SetEnabled(simulated);
+    Moved();
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -92,6 +94,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!body_ || !IsFinite(force)) return;
     if (mode == ForceMode2D::Impulse) {
+        PrepareForImpulse();
         body_->ApplyLinearImpulseToCenter(ToB2(force), true);
     } else {
         body_->ApplyForceToCenter(ToB2(force), true);
@@ -101,10 +104,17 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!body_ || !std::isfinite(torque)) return;
     if (mode == ForceMode2D::Impulse) {
+        PrepareForImpulse();
         body_->ApplyAngularImpulse(torque, true);
     } else {
         body_->ApplyTorque(torque, true);
     }
+}
+
+void Rigidbody2D::PrepareForImpulse() {
+    // Colliders enabled this frame get their shapes now, so the impulse meets the body's real mass.
+    physics_->SyncPoses();
+    ApplyMass();
 }
 
 void Rigidbody2D::WakeUp() {
@@ -163,9 +173,10 @@ void Rigidbody2D::SyncPose() {
     body_->SetTransform(ToB2(position), rotation * kDeg2Rad);
     syncedPosition_ = position;
     syncedRotation_ = rotation;
+    Moved();
 }
 
-bool Rigidbody2D::NeedsWriteBack() const {
+bool Rigidbody2D::MayMove() const {
     return body_ && body_->IsEnabled() && body_->GetType() != b2_staticBody && body_->IsAwake();
 }
 
@@ -177,6 +188,11 @@ void Rigidbody2D::WriteBackPose() {
     // What the transform reads back, so that the next sync sees no move by code.
     syncedPosition_ = t.position().xy();
     syncedRotation_ = t.rotation();
+    Moved();
+}
+
+void Rigidbody2D::Moved() {
+    if (physics_) movedInPass_ = physics_->contactPass_;
 }
 
 void Rigidbody2D::ApplyMass() {

@@ -6,6 +6,7 @@
 //
 // Units: metres, seconds, kilograms, degrees for angles and angular velocities. Without a
 // Physics2D in the scene the values are kept and the actions (forces, sleeping) do nothing.
+#include <cstdint>
 #include <typeindex>
 
 #include "engine/core/behaviour.h"
@@ -81,10 +82,14 @@ private:
     void Detach();
     // Moves the body to its transform if code moved the transform since the last sync.
     void SyncPose();
-    bool NeedsWriteBack() const;
+    bool MayMove() const;
     void WriteBackPose();
     void MassChanged() { massDirty_ = true; }
+    // Its colliders' contacts may have changed (see Collider2D::Moved).
+    void Moved();
     void ApplyMass();
+    // An impulse acts at once, so the shapes and the mass must be up to date first.
+    void PrepareForImpulse();
 
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
@@ -99,6 +104,8 @@ private:
     Physics2D* physics_ = nullptr;
     b2Body* body_ = nullptr;
     bool massDirty_ = true;
+    bool mayMoveBeforeStep_ = false;
+    std::uint32_t movedInPass_ = 0;
     // The transform's pose when the body last took it or gave it back.
     Vec2 syncedPosition_;
     float syncedRotation_ = 0;

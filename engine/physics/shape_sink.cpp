@@ -2,24 +2,17 @@
 
 #include <cmath>
 
+#include "engine/physics/plane_geometry.h"
+
 namespace eng {
-namespace {
-
-bool IsFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-}  // namespace
 
 void ShapeSink::AddPolygon(std::span<const Vec2> points) {
     if (points.size() < 3 || points.size() > kMaxPolygonPoints) return;
-    float doubleArea = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec2 a = points[i], b = points[(i + 1) % points.size()];
         if (!IsFinite(a) || (b - a).SqrLength() < kMinEdge * kMinEdge) return;
-        doubleArea += Cross(a, b);
     }
-    if (std::fabs(doubleArea) < 2 * kMinEdge * kMinEdge) return;
+    if (std::fabs(DoubleArea(points)) < 2 * kMinEdge * kMinEdge) return;
     Polygon(points);
 }
 

@@ -11,11 +11,14 @@
 namespace eng {
 
 void TriggerContacts::Update(b2World& world, std::span<Collider2D* const> colliders,
-                             const LayerCollisionMatrix& layers) {
+                             const LayerCollisionMatrix& layers, std::uint32_t pass) {
     found_.clear();
+    for (const Pair& pair : current_) {
+        if (!pair.first->MovedIn(pass) && !pair.second->MovedIn(pass)) found_.push_back(pair);
+    }
     for (Collider2D* collider : colliders) {
         const b2Body* body = collider->shapesBody_;
-        if (collider->isTrigger_ && body && body->IsEnabled()) CollectTouching(world, *collider, layers);
+        if (body && body->IsEnabled() && collider->MovedIn(pass)) CollectTouching(world, *collider, layers, pass);
     }
     std::sort(found_.begin(), found_.end());
     found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
@@ -26,23 +29,23 @@ void TriggerContacts::Update(b2World& world, std::span<Collider2D* const> collid
     Dispatch();
 }
 
-void TriggerContacts::CollectTouching(b2World& world, Collider2D& trigger, const LayerCollisionMatrix& layers) {
-    for (b2Fixture* fixture : trigger.fixtures_) {
+void TriggerContacts::CollectTouching(b2World& world, Collider2D& mover, const LayerCollisionMatrix& layers,
+                                      std::uint32_t pass) {
+    for (b2Fixture* fixture : mover.fixtures_) {
         const b2Transform& pose = fixture->GetBody()->GetTransform();
-        b2AABB box;
-        fixture->GetShape()->ComputeAABB(&box, pose, 0);
-        ForEachFixtureIn(world, box, [&](b2Fixture& candidate) {
+        ForEachFixtureIn(world, fixture->GetAABB(0), [&](b2Fixture& candidate) {
             Collider2D& other = ColliderOf(candidate);
-            if (candidate.GetBody() == fixture->GetBody() || &other.gameObject() == &trigger.gameObject()) return;
-            // Two triggers find each other; the older one records the pair.
-            if (other.isTrigger_ && other.serial_ < trigger.serial_) return;
-            if (layers.Ignores(trigger.layer(), other.layer())) return;
+            if (!mover.isTrigger_ && !other.isTrigger_) return;
+            if (candidate.GetBody() == fixture->GetBody() || &other.gameObject() == &mover.gameObject()) return;
+            // Two movers find each other; the older one records the pair.
+            if (other.serial_ < mover.serial_ && other.MovedIn(pass)) return;
+            if (layers.Ignores(mover.layer(), other.layer())) return;
             if (!b2TestOverlap(fixture->GetShape(), 0, candidate.GetShape(), 0, pose, candidate.GetBody()->GetTransform())) {
                 return;
             }
-            const bool triggerFirst = trigger.serial_ < other.serial_;
-            Collider2D& first = triggerFirst ? trigger : other;
-            Collider2D& second = triggerFirst ? other : trigger;
+            const bool moverFirst = mover.serial_ < other.serial_;
+            Collider2D& first = moverFirst ? mover : other;
+            Collider2D& second = moverFirst ? other : mover;
             found_.push_back({(std::uint64_t{first.serial_} << 32) | second.serial_, &first, &second});
         });
     }

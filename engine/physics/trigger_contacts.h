@@ -20,8 +20,11 @@ class LayerCollisionMatrix;
 
 class TriggerContacts {
 public:
-    // Finds this step's pairs among colliders (all attached to world) and reports the changes.
-    void Update(b2World& world, std::span<Collider2D* const> colliders, const LayerCollisionMatrix& layers);
+    // Finds this pass's pairs among colliders (all attached to world) and reports the changes.
+    // Only colliders that moved in this pass look for their contacts again; pairs of two that kept
+    // still keep touching.
+    void Update(b2World& world, std::span<Collider2D* const> colliders, const LayerCollisionMatrix& layers,
+                std::uint32_t pass);
     // Ends every pair of the collider; queues its exits when report (Dispatch sends them).
     void End(Collider2D& collider, bool report);
     void Dispatch();
@@ -39,7 +42,7 @@ private:
         bool began;
     };
 
-    void CollectTouching(b2World& world, Collider2D& trigger, const LayerCollisionMatrix& layers);
+    void CollectTouching(b2World& world, Collider2D& mover, const LayerCollisionMatrix& layers, std::uint32_t pass);
     // Queues a report for each pair of from that is not in against.
     void QueueMissing(const std::vector<Pair>& from, const std::vector<Pair>& against, bool began);
     static void Notify(Collider2D& self, Collider2D& other, bool began);

@@ -32,7 +32,9 @@ Platform::Platform(const PlatformConfig& config)
     deviceId_ = LoadOrCreateDeviceId(dataFolder_);
 }
 
-bool Platform::isChinese() const { return language_ == kChinese; }
+bool Platform::isChinese() const {
+    return language_ == kChinese;
+}
 
 bool Platform::OpenURL(std::string_view url) {
     lastOpenedUrl_ = MapStoreAddress(url, storeWebAddress_);
@@ -47,7 +49,9 @@ bool Platform::OpenURL(std::string_view url) {
     return true;
 }
 
-void Platform::DisableScreenSaver() const { SDL_DisableScreenSaver(); }
+void Platform::DisableScreenSaver() const {
+    SDL_DisableScreenSaver();
+}
 
 void Platform::SetFocus(bool focused) {
     if (focused == hasFocus_) return;

@@ -15,7 +15,7 @@ struct PlatformConfig {
     std::filesystem::path dataFolder{};  // empty: $XDG_DATA_HOME/vineswing or ~/.local/share/vineswing
     std::string language{};              // "zh" or "en"; empty: from the locale variables
     std::string storeWebAddress{kDefaultStoreWebAddress};
-    bool openUrls = true;              // headless runs only record the addresses they would open
+    bool openUrls = true;  // headless runs only record the addresses they would open
     Environment environment = SystemEnvironment();
 };
 

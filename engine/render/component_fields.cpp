@@ -15,12 +15,12 @@
 namespace eng {
 
 namespace {
-constexpr std::pair<std::string_view, CameraClearFlags> kClearFlags[] = {
-    {"SolidColor", CameraClearFlags::SolidColor}, {"DepthOnly", CameraClearFlags::DepthOnly}};
+constexpr std::pair<std::string_view, CameraClearFlags> kClearFlags[] = {{"SolidColor", CameraClearFlags::SolidColor},
+                                                                         {"DepthOnly", CameraClearFlags::DepthOnly}};
 constexpr std::pair<std::string_view, SpriteDrawMode> kDrawModes[] = {{"Simple", SpriteDrawMode::Simple},
-                                                                       {"Sliced", SpriteDrawMode::Sliced}};
+                                                                      {"Sliced", SpriteDrawMode::Sliced}};
 constexpr std::pair<std::string_view, LineTextureMode> kTextureModes[] = {{"Stretch", LineTextureMode::Stretch},
-                                                                           {"Tile", LineTextureMode::Tile}};
+                                                                          {"Tile", LineTextureMode::Tile}};
 constexpr std::pair<std::string_view, TextAlignment> kAlignments[] = {
     {"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}};
 

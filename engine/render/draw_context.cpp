@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/sdl_convert.h"
 
 namespace eng {
 
 namespace {
 constexpr float kMinPiece = 1e-6f;
-
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
 StripPoint Lerp(const StripPoint& a, const StripPoint& b, float t) {
     return {a.left + (b.left - a.left) * t, a.right + (b.right - a.right) * t,
@@ -28,7 +27,9 @@ void DrawContext::SetTransform(const Affine2& toPixels) {
     toPixels_ = toPixels;
 }
 
-void DrawContext::Draw(const ShaderInput& input) { shaders_.Find(input.material.shader())(input, *this); }
+void DrawContext::Draw(const ShaderInput& input) {
+    shaders_.Find(input.material.shader())(input, *this);
+}
 
 void DrawContext::Begin(const Texture* texture, BlendMode blend, std::size_t vertexCount) {
     if (texture != texture_ || blend != blend_) {
@@ -41,13 +42,11 @@ void DrawContext::Begin(const Texture* texture, BlendMode blend, std::size_t ver
 
 void DrawContext::Push(const Vertex& v) {
     const Vec2 p = toPixels_.Apply(v.position);
-    vertices_.push_back({{p.x, p.y},
-                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
-                         {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
+    vertices_.push_back(
+        {{p.x, p.y}, ToSdlColor(v.color), {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
 }
 
-void DrawContext::AddQuad(const Texture* texture, const Quad& corners, const UVRect& uv, Color color,
-                          BlendMode blend) {
+void DrawContext::AddQuad(const Texture* texture, const Quad& corners, const UVRect& uv, Color color, BlendMode blend) {
     Begin(texture, blend, 4);
     const int base = static_cast<int>(vertices_.size());
     Push({corners[0], {uv.u0, uv.v0}, color});
@@ -57,8 +56,8 @@ void DrawContext::AddQuad(const Texture* texture, const Quad& corners, const UVR
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
 }
 
-void DrawContext::AddTriangles(const Texture* texture, std::span<const Vertex> vertices,
-                               std::span<const int> indices, BlendMode blend) {
+void DrawContext::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                               BlendMode blend) {
     const int count = static_cast<int>(vertices.size());
     for (int i : indices) {
         if (i < 0 || i >= count) {

@@ -34,8 +34,8 @@ bool AcquireTtf(std::string& error) {
 }  // namespace
 
 std::unique_ptr<Font> Font::FindDefault(std::string& error) {
-    const std::string missing = std::string("no font with Chinese glyphs found through fontconfig; install the package ") +
-                                kFontPackage;
+    const std::string missing =
+        std::string("no font with Chinese glyphs found through fontconfig; install the package ") + kFontPackage;
     if (!FcInit()) {
         error = "cannot initialise fontconfig; " + missing;
         return nullptr;
@@ -90,8 +90,8 @@ TTF_Font* Font::Face(int pixelSize, bool bold, int outline) {
     }
     FontPtr face(TTF_OpenFontIndex(file_.c_str(), pixelSize, faceIndex_));
     if (!face) {
-        Log::Error("cannot open font '" + file_.string() + "' at " + std::to_string(pixelSize) + " px: " +
-                   TTF_GetError());
+        Log::Error("cannot open font '" + file_.string() + "' at " + std::to_string(pixelSize) +
+                   " px: " + TTF_GetError());
         return nullptr;
     }
     TTF_SetFontStyle(face.get(), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);

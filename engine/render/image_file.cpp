@@ -31,7 +31,9 @@ SurfacePtr LoadSvg(const std::filesystem::path& file) {
 }
 }  // namespace
 
-bool IsSvg(const std::filesystem::path& file) { return file.extension() == ".svg"; }
+bool IsSvg(const std::filesystem::path& file) {
+    return file.extension() == ".svg";
+}
 
 SurfacePtr LoadImageFile(const std::filesystem::path& file) {
     SurfacePtr surface = IsSvg(file) ? LoadSvg(file) : SurfacePtr(IMG_Load(file.c_str()));

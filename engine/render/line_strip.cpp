@@ -5,7 +5,9 @@ namespace eng {
 namespace {
 constexpr float kSamePointDistance = 1e-5f;
 
-Vec2 LeftNormal(Vec2 direction) { return {-direction.y, direction.x}; }
+Vec2 LeftNormal(Vec2 direction) {
+    return {-direction.y, direction.x};
+}
 
 // The offset direction at a joint and how far along it the edge sits, in half widths.
 struct Joint {

@@ -8,9 +8,9 @@
 namespace eng {
 
 struct StripPoint {
-    Vec2 left;        // centre + half width along the left normal
+    Vec2 left;  // centre + half width along the left normal
     Vec2 right;
-    float distance;   // along the centre line from the first point
+    float distance;  // along the centre line from the first point
 };
 
 struct LineStrip {

@@ -31,21 +31,31 @@ void Material::SetIn(std::vector<Param<T>>& list, std::string_view name, T value
     list.push_back({std::string(name), std::move(value)});
 }
 
-void Material::SetFloat(std::string_view name, float value) { SetIn(floats_, name, value); }
+void Material::SetFloat(std::string_view name, float value) {
+    SetIn(floats_, name, value);
+}
 float Material::GetFloat(std::string_view name, float fallback) const {
     const float* v = FindIn(floats_, name);
     return v ? *v : fallback;
 }
-bool Material::HasFloat(std::string_view name) const { return FindIn(floats_, name) != nullptr; }
+bool Material::HasFloat(std::string_view name) const {
+    return FindIn(floats_, name) != nullptr;
+}
 
-void Material::SetVector(std::string_view name, Vec4 value) { SetIn(vectors_, name, value); }
+void Material::SetVector(std::string_view name, Vec4 value) {
+    SetIn(vectors_, name, value);
+}
 Vec4 Material::GetVector(std::string_view name, Vec4 fallback) const {
     const Vec4* v = FindIn(vectors_, name);
     return v ? *v : fallback;
 }
-bool Material::HasVector(std::string_view name) const { return FindIn(vectors_, name) != nullptr; }
+bool Material::HasVector(std::string_view name) const {
+    return FindIn(vectors_, name) != nullptr;
+}
 
-void Material::SetColor(std::string_view name, Color value) { SetIn(colors_, name, value); }
+void Material::SetColor(std::string_view name, Color value) {
+    SetIn(colors_, name, value);
+}
 Color Material::GetColor(std::string_view name, Color fallback) const {
     const Color* v = FindIn(colors_, name);
     return v ? *v : fallback;

@@ -69,6 +69,7 @@ public:
     std::weak_ptr<const bool> aliveToken() const;
 
     // --- screen space (UI) ---
+    // True from RenderCameras(scene, true) until EndFrame: screen-space draws are kept.
     bool drawing() const { return drawing_; }
     DrawContext& screen();
     // The source pixels (origin top left of the texture) mapped onto the corners; null texture = solid.
@@ -98,6 +99,11 @@ private:
     void DrawCamera(const Camera& camera, const Rect& worldRect);
     void SetClip(const Rect* pixelRect);  // target pixels, y down
     void UseScreenSpace();
+    // Logical screen (y up) to target pixels (y down).
+    Affine2 ScreenToTarget() const { return {1, 0, 0, -1, 0, static_cast<float>(height_)}; }
+    Rect ScreenRectToTarget(const Rect& r) const {
+        return {r.x, static_cast<float>(height_) - r.yMax(), r.width, r.height};
+    }
 
     int width_ = 1920;
     int height_ = 1080;
@@ -107,10 +113,10 @@ private:
     bool fullscreen_ = false;
     bool fontMissingReported_ = false;
     WindowPtr window_;
-    SurfacePtr surface_;        // headless target
+    SurfacePtr surface_;  // headless target
     std::unique_ptr<LifeToken> alive_;
     SdlRendererPtr sdl_;
-    SdlTexturePtr frame_;       // window mode: the frame is drawn here, then shown letterboxed
+    SdlTexturePtr frame_;  // window mode: the frame is drawn here, then shown letterboxed
     ShaderRegistry shaders_;
     SdlSink sink_;
     DrawContext draw_;
@@ -118,13 +124,14 @@ private:
     struct CameraView {
         const Camera* camera;
         Rect world;
+        std::size_t sequence;
     };
     struct Candidate {
         Renderer2D* renderer;
         Rect bounds;
     };
     std::vector<CameraView> cameras_;
-    std::vector<Candidate> visible_;   // this frame's visible renderers, in creation order
+    std::vector<Candidate> visible_;  // this frame's visible renderers, in creation order
     bool geometryErrorReported_ = false;
     struct SortEntry {
         int layer;

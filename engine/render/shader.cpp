@@ -20,13 +20,14 @@ void ShaderRegistry::Register(std::string name, ShaderRoutine routine) {
     routines_.insert_or_assign(std::move(name), std::move(routine));
 }
 
-bool ShaderRegistry::Has(std::string_view name) const { return routines_.find(name) != routines_.end(); }
+bool ShaderRegistry::Has(std::string_view name) const {
+    return routines_.find(name) != routines_.end();
+}
 
 const ShaderRoutine& ShaderRegistry::Find(std::string_view name) const {
     if (auto it = routines_.find(name); it != routines_.end()) return it->second;
     if (reportedUnknown_.insert(std::string(name)).second) {
-        Log::Warning("unknown shader '" + std::string(name) + "', drawing with '" + std::string(kDefaultShader) +
-                     "'");
+        Log::Warning("unknown shader '" + std::string(name) + "', drawing with '" + std::string(kDefaultShader) + "'");
     }
     return routines_.find(kDefaultShader)->second;
 }

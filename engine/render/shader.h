@@ -7,9 +7,9 @@
 //       if (!in.line) return;
 //       const float head = std::clamp(in.material.GetFloat("_HeadRange"), 0.0f, 1.0f);
 //       const Vec4 st = in.material.GetTextureST("_BodyTex");
-//       draw.StripSection(in.material.GetTexture("_BodyTex"), *in.line, {0, 1 - head},
-//                         {st.z, st.z + st.x * (1 - head)}, in.color);
-//       draw.StripSection(in.material.GetTexture("_HeadTex"), *in.line, {1 - head, 1}, {0, 1}, in.color);
+//       draw.AddStripSection(in.material.GetTexture("_BodyTex"), *in.line, {0, 1 - head},
+//                            {st.z, st.z + st.x * (1 - head)}, in.color);
+//       draw.AddStripSection(in.material.GetTexture("_HeadTex"), *in.line, {1 - head, 1}, {0, 1}, in.color);
 //   }
 //   renderer.shaders().Register("Rope", DrawRope);
 #include <functional>
@@ -32,7 +32,7 @@ struct ShaderInput {
     const Material& material;
     // The renderer's own texture (the sprite's, the text's); null for lines and solid shapes.
     const Texture* texture = nullptr;
-    // The renderer's tint (already including nothing from the material).
+    // The renderer's tint; a shader may multiply in the material's own colour.
     Color color = Color::White();
     // Sprite pieces: one, or up to nine when sliced. Empty for lines.
     std::span<const TexturedQuad> quads = {};

@@ -25,7 +25,9 @@ void SetOrder(std::vector<std::string> names) {
     ++t.revision;
 }
 
-const std::vector<std::string>& Order() { return Get().names; }
+const std::vector<std::string>& Order() {
+    return Get().names;
+}
 
 int IndexOf(std::string_view name) {
     Table& t = Get();
@@ -38,6 +40,8 @@ int IndexOf(std::string_view name) {
     return fallback != t.names.end() ? static_cast<int>(fallback - t.names.begin()) : 0;
 }
 
-int Revision() { return Get().revision; }
+int Revision() {
+    return Get().revision;
+}
 
 }  // namespace eng::SortingLayers

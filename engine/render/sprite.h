@@ -17,11 +17,10 @@ class Sprite {
 public:
     // pixelRect: the sprite's pixels in the texture, origin at the image's top left.
     // border: left, bottom, right, top in pixels, for sliced drawing.
-    Sprite(std::shared_ptr<const Texture> texture, Rect pixelRect, Vec2 pivot = {0.5f, 0.5f},
-           float pixelsPerUnit = 100, Vec4 border = {});
-    // The whole texture.
-    Sprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f},
+    Sprite(std::shared_ptr<const Texture> texture, Rect pixelRect, Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
            Vec4 border = {});
+    // The whole texture.
+    Sprite(std::shared_ptr<const Texture> texture, float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}, Vec4 border = {});
 
     const Texture* texture() const { return texture_.get(); }
     const std::shared_ptr<const Texture>& sharedTexture() const { return texture_; }

@@ -8,7 +8,7 @@ namespace eng {
 
 struct SpriteSettings {
     Vec2 pivot{0.5f, 0.5f};
-    Vec4 border;  // left, bottom, right, top in the file's units (SVG user units or PNG pixels)
+    Vec4 border;              // left, bottom, right, top in the file's units (SVG user units or PNG pixels)
     float pixelsPerUnit = 0;  // 0: the image type's default
 };
 

@@ -10,7 +10,9 @@ namespace {
 const Uint32* Row(const SDL_Surface& s, int y) {
     return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
 }
-Uint32* Row(SDL_Surface& s, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch); }
+Uint32* Row(SDL_Surface& s, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+}
 
 Uint32 Over(Uint32 src, Uint32 dst) {
     const Uint32 sa = src >> 24, da = dst >> 24;

@@ -13,8 +13,8 @@ std::optional<std::string_view> RootAttribute(std::string_view svg, std::string_
     const std::size_t close = svg.find('>', open);
     const std::string_view tag = svg.substr(open, close == std::string_view::npos ? close : close - open);
     for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        const bool wordStart = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' ||
-                                          tag[at - 1] == '\r');
+        const bool wordStart =
+            at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t' || tag[at - 1] == '\r');
         std::size_t p = at + name.size();
         while (p < tag.size() && tag[p] == ' ') ++p;
         if (!wordStart || p >= tag.size() || tag[p] != '=') continue;

@@ -8,16 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/render/font.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_convert.h"
 #include "engine/render/surface_compose.h"
 
 namespace eng {
 
 namespace {
-SDL_Color ToSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
 // The text's lines with their widths in pixels, and the block's size.
 struct Layout {
     std::vector<std::string> lines;
@@ -31,7 +27,9 @@ Layout LayOut(TTF_Font& face, std::string_view utf8, const TextStyle& style) {
     Layout layout;
     for (std::size_t start = 0;;) {
         const std::size_t end = utf8.find('\n', start);
-        layout.lines.emplace_back(utf8.substr(start, end == std::string_view::npos ? end : end - start));
+        std::string_view line = utf8.substr(start, end == std::string_view::npos ? end : end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        layout.lines.emplace_back(line);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
@@ -52,15 +50,18 @@ Layout LayOut(TTF_Font& face, std::string_view utf8, const TextStyle& style) {
 int AlignedX(const Layout& layout, std::size_t line, TextAlignment alignment, int outline) {
     const int spare = layout.width - 2 * outline - layout.widths[line];
     switch (alignment) {
-        case TextAlignment::Left: return 0;
-        case TextAlignment::Center: return spare / 2;
-        case TextAlignment::Right: return spare;
+        case TextAlignment::Left:
+            return 0;
+        case TextAlignment::Center:
+            return spare / 2;
+        case TextAlignment::Right:
+            return spare;
     }
     return 0;
 }
 
 bool DrawLine(SDL_Surface& canvas, TTF_Font& face, const std::string& line, Color color, int x, int y) {
-    SurfacePtr glyphs(TTF_RenderUTF8_Blended(&face, line.c_str(), ToSdl(color)));
+    SurfacePtr glyphs(TTF_RenderUTF8_Blended(&face, line.c_str(), ToSdlColor(color)));
     if (!glyphs) return false;
     if (glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
         glyphs.reset(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));

@@ -19,6 +19,7 @@ public:
     // renderer is not initialised.
     static std::shared_ptr<Texture> FromSurface(Renderer& renderer, SDL_Surface& surface, std::string_view name);
 
+    // Owns texture (null for a stand-in of that size) while rendererAlive lasts.
     Texture(SDL_Texture* texture, int width, int height, std::weak_ptr<const bool> rendererAlive);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

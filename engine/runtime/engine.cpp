@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/anim/anim_module.h"
 #include "engine/audio/audio_module.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_module.h"
 #include "engine/render/registration.h"
 #include "engine/ui/render_canvases.h"
 
@@ -54,6 +56,7 @@ void Engine::RegisterModules() {
     ComponentRegistry& components = resources_->components();
     RegisterRenderComponents(components);
     RegisterRenderLoaders(*resources_, renderer_);
+    RegisterPhysicsComponents(components);
     RegisterAudioComponents(components);
     RegisterAudioLoaders(*resources_, audio_);
     RegisterAnimComponents(components);
@@ -85,6 +88,7 @@ void Engine::Step() {
     time_.Advance(NextFrameTime());
     input_.BeginFrame();
     if (!config_.headless) PollEvents();
+    onInputPhase.Raise(input_);
     eventSystem_.Process(*scene_);
     physics_.Step(*scene_, time_.deltaTime());
     scene_->RunStart();
@@ -137,29 +141,44 @@ void Engine::PollEvents() {
 void Engine::HandleEvent(const SDL_Event& event) {
     if (eventSystem_.HandleEvent(event)) return;
     switch (event.type) {
-        case SDL_QUIT: Quit(); break;
-        case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+        case SDL_QUIT:
+            Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event);
+            break;
         case SDL_KEYDOWN:
             if (!event.key.repeat && event.key.keysym.sym == SDLK_ESCAPE) platform_->backPressed.Raise();
             if (!event.key.repeat && event.key.keysym.sym == SDLK_F11) renderer_.ToggleFullscreen();
             input_.HandleEvent(event);
             break;
-        default: input_.HandleEvent(event); break;
+        default:
+            input_.HandleEvent(event);
+            break;
     }
 }
 
 void Engine::HandleWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: platform_->SetFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: platform_->SetFocus(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            platform_->SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            platform_->SetFocus(false);
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             windowVisible_ = false;
             platform_->SetFocus(false);
             break;
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SHOWN: windowVisible_ = !config_.headless; break;
-        default: break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+            windowVisible_ = !config_.headless;
+            break;
+        default:
+            break;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Owns the engine modules and the scene, and runs frames in the order the game relies on:
 //   1. time advance (headless: exactly 1/60 s; window: real frame time, at most 0.1 s)
-//   2. input and window events, then UI event processing
+//   2. input and window events (a resized window letterboxes by itself), then UI event processing
 //   3. physics (collider poses, trigger callbacks, rag-doll bodies)
 //   4. Start + Update, 5. routines, 6. LateUpdate
 //   7. render: cameras, then UI canvases (visibility every frame; pixels only in a shown window or
@@ -62,6 +62,10 @@ public:
     // Loads a registered scene at once, for the first scene before the first frame (later loads go
     // through sceneManager().LoadScene and happen at the end of a frame).
     void LoadSceneNow(std::string_view name);
+
+    // Raised every frame once the SDL events are in Input and before the UI reads it: where tests
+    // and the autoplay bot press and release the pointer (Input::PointerDown and so on).
+    Event<Input&> onInputPhase;
 
     // The path a real SDL event takes; tests feed window events through it.
     void HandleEvent(const SDL_Event& event);

@@ -10,7 +10,8 @@ ScreenshotSchedule::ScreenshotSchedule(std::vector<ScreenshotRequest> requests) 
 }
 
 bool ScreenshotSchedule::Wants(long frame, bool lastFrame) const {
-    return std::ranges::any_of(entries_, [&](const Entry& e) { return !e.taken && IsDue(e.request, frame, lastFrame); });
+    return std::ranges::any_of(entries_,
+                               [&](const Entry& e) { return !e.taken && IsDue(e.request, frame, lastFrame); });
 }
 
 std::vector<ScreenshotRequest> ScreenshotSchedule::Missed() const {

@@ -8,12 +8,20 @@
 
 namespace eng {
 
-void Canvas::Awake() { rectTransform().drivingCanvas_ = this; }
+void Canvas::Awake() {
+    ReadRendererSize();
+    RectTransform& rt = rectTransform();
+    rt.drivingCanvas_ = this;
+    rt.RefreshTree();
+}
 
-Vec2 Canvas::screenSize() const {
-    if (screenSize_) return *screenSize_;
-    if (const Renderer* renderer = scene().Service<Renderer>()) return renderer->logicalSize();
-    return {1920, 1080};
+void Canvas::SetScreenSize(Vec2 size) {
+    screenSize_ = size;
+    rectTransform().RefreshTree();
+}
+
+void Canvas::ReadRendererSize() {
+    if (const Renderer* renderer = scene().Service<Renderer>()) rendererSize_ = renderer->logicalSize();
 }
 
 float Canvas::scaleFactor() const {
@@ -35,6 +43,7 @@ Affine2 Canvas::CanvasToScreen() const {
 }
 
 void Canvas::Rebuild() {
+    ReadRendererSize();
     layoutControllers_.clear();
     CollectLayoutControllers(gameObject(), layoutControllers_);
     for (auto it = layoutControllers_.rbegin(); it != layoutControllers_.rend(); ++it) (*it)->FitSize();

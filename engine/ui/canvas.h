@@ -1,7 +1,8 @@
 #pragma once
 // A screen-space overlay: the root of a UI tree, drawn after the cameras in sortingOrder.
 // Its own RectTransform covers the screen in canvas units; the scaler turns canvas units into
-// screen pixels so that the referenceResolution fits any screen.
+// screen pixels so that the referenceResolution fits any screen. A canvas inside another
+// canvas's tree is a root of its own: it covers the screen and sorts by its own order.
 #include <optional>
 #include <typeindex>
 #include <vector>
@@ -17,6 +18,7 @@ class LayoutController;
 class Canvas : public UIBehaviour {
 public:
     std::type_index TrackType() const override { return typeid(Canvas); }
+    unsigned uiKinds() const override { return kCanvas; }
     void Awake() override;
     // Its graphics may be destroyed while it is off; the next Rebuild lists them again.
     void OnDisable() override { elements_.clear(); }
@@ -31,9 +33,10 @@ public:
     // Canvas units per world unit of a sprite: a 200-pixels-per-unit sprite shows its pixels at half size.
     float referencePixelsPerUnit = 100;
 
-    // Logical screen size in pixels: the size set here if any, else the renderer's, else 1920 x 1080.
-    Vec2 screenSize() const;
-    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+    // Logical screen size in pixels: the size set here if any, else the renderer's (as of the last
+    // Awake or Rebuild), else 1920 x 1080.
+    Vec2 screenSize() const { return screenSize_ ? *screenSize_ : rendererSize_; }
+    void SetScreenSize(Vec2 size);
     float scaleFactor() const;
     // The screen in canvas units.
     Vec2 size() const { return screenSize() / scaleFactor(); }
@@ -46,7 +49,11 @@ public:
     const std::vector<CanvasElement>& elements() const { return elements_; }
 
 private:
+    // Read once per rebuild: a service look-up costs more than the whole layout of an element.
+    void ReadRendererSize();
+
     std::optional<Vec2> screenSize_;
+    Vec2 rendererSize_{1920, 1080};
     // Scale factor cache, valid for the inputs it was computed from.
     mutable Vec2 scaledFor_, scaledReference_;
     mutable float scaledMatch_ = -1;

@@ -12,7 +12,7 @@ struct CanvasElement {
     bool blocksRaycasts = true;  // false when a canvas group above lets the pointer through
     bool drawn = true;           // false for a mask's hidden graphic, which only clips
     bool clipped = false;
-    Rect clip;                   // screen pixels, when clipped
+    Rect clip;  // screen pixels, when clipped
 };
 
 }  // namespace eng

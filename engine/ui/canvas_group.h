@@ -1,11 +1,13 @@
 #pragma once
 // Fades and locks a whole subtree at once, as windows do when they open and close.
-#include "engine/core/behaviour.h"
+#include "engine/ui/ui_component.h"
 
 namespace eng {
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public UIComponent {
 public:
+    unsigned uiKinds() const override { return kCanvasGroup; }
+
     // Multiplies the alpha of every graphic below; a subtree at 0 is not drawn.
     float alpha = 1;
     // False makes every selectable below ignore the pointer.

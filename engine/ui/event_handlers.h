@@ -11,10 +11,10 @@ namespace eng {
 class GameObject;
 
 struct PointerEventData {
-    Vec2 position;       // screen pixels, origin bottom left
-    Vec2 delta;          // movement since the last frame
-    Vec2 pressPosition;  // where the press began
-    Vec2 scrollDelta;    // wheel steps (y up), for IScrollHandler
+    Vec2 position;              // screen pixels, origin bottom left
+    Vec2 delta;                 // movement since the last frame
+    Vec2 pressPosition;         // where the press began
+    Vec2 scrollDelta;           // wheel steps (y up), for IScrollHandler
     GameObject* hit = nullptr;  // the top-most object under the pointer, if any
 };
 

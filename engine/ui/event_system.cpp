@@ -90,14 +90,20 @@ void EventSystem::Process(Scene& scene) {
         Release(event, false);
     } else {
         switch (touch->phase) {
-            case TouchPhase::Began: Press(event); break;
+            case TouchPhase::Began:
+                Press(event);
+                break;
             case TouchPhase::Moved:
-            case TouchPhase::Stationary: Move(event); break;
+            case TouchPhase::Stationary:
+                Move(event);
+                break;
             case TouchPhase::Ended:
                 Move(event);
                 Release(event, true);
                 break;
-            case TouchPhase::Canceled: Release(event, false); break;
+            case TouchPhase::Canceled:
+                Release(event, false);
+                break;
         }
     }
     Scroll(event);
@@ -115,9 +121,8 @@ void EventSystem::Press(PointerEventData& event) {
     press_ = down ? down : FindHandlerObject<IPointerClickHandler>(event.hit);
     Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(event); });
     drag_ = FindHandlerObject<IDragHandler>(event.hit);
-    Execute<IInitializePotentialDragHandler>(drag_.get(), [&](IInitializePotentialDragHandler& h) {
-        h.OnInitializePotentialDrag(event);
-    });
+    Execute<IInitializePotentialDragHandler>(
+        drag_.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(event); });
 }
 
 void EventSystem::Move(const PointerEventData& event) {
@@ -167,7 +172,7 @@ void EventSystem::Scroll(PointerEventData& event) {
 
 GameObject* EventSystem::currentSelectedGameObject() const {
     const Behaviour* selected = selected_.get();
-    return selected ? &selected->gameObject() : nullptr;
+    return selected && selected->isActiveAndEnabled() ? &selected->gameObject() : nullptr;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
@@ -185,7 +190,8 @@ bool EventSystem::HandleEvent(const SDL_Event& event) {
         pendingScroll_ += Vec2{static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)} * flip;
         return false;
     }
-    auto* handler = dynamic_cast<ISelectHandler*>(selected_.get());
+    Behaviour* selected = selected_.get();
+    auto* handler = selected && selected->isActiveAndEnabled() ? dynamic_cast<ISelectHandler*>(selected) : nullptr;
     return handler && handler->OnSdlEvent(event);
 }
 

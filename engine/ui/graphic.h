@@ -9,6 +9,8 @@ class Renderer;
 
 class Graphic : public UIBehaviour {
 public:
+    unsigned uiKinds() const override { return kGraphic; }
+
     Color color = Color::White();
     // Whether pointer events can land on this graphic.
     bool raycastTarget = true;

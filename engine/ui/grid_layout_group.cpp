@@ -5,7 +5,9 @@
 namespace eng {
 
 namespace {
-int CeilDiv(int a, int b) { return (a + b - 1) / b; }
+int CeilDiv(int a, int b) {
+    return (a + b - 1) / b;
+}
 }  // namespace
 
 GridLayoutGroup::Shape GridLayoutGroup::ShapeFor(std::size_t count) const {
@@ -19,7 +21,8 @@ GridLayoutGroup::Shape GridLayoutGroup::ShapeFor(std::size_t count) const {
             const int rows = std::min(std::max(1, constraintCount), n);
             return {CeilDiv(n, rows), rows};
         }
-        case GridConstraint::Flexible: break;
+        case GridConstraint::Flexible:
+            break;
     }
     const float room = InnerSize().x + spacing.x;
     const float step = cellSize.x + spacing.x;

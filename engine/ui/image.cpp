@@ -40,7 +40,9 @@ void Image::BuildGeometry(UIMesh& mesh, Color color) const {
         rect = FitAspect(rect, rt.pivot(), sprite->rect().width / sprite->rect().height);
     }
     switch (type) {
-        case ImageType::Simple: BuildSimpleGeometry(mesh, rect, uv, color); return;
+        case ImageType::Simple:
+            BuildSimpleGeometry(mesh, rect, uv, color);
+            return;
         case ImageType::Sliced: {
             if (!sprite || !sprite->hasBorder()) {
                 BuildSimpleGeometry(mesh, rect, uv, color);

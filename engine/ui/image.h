@@ -35,12 +35,11 @@ public:
 
     // Sizes the rectangle to the sprite's pixels at the canvas's reference density.
     void SetNativeSize();
-    // Fills mesh with the image's geometry in local units, as Draw would.
-    void BuildGeometry(UIMesh& mesh, Color color) const;
-
     void Draw(Renderer& renderer, float groupAlpha) override;
 
 private:
+    // The image's geometry in local units.
+    void BuildGeometry(UIMesh& mesh, Color color) const;
     // Canvas units per sprite pixel.
     float UnitsPerPixel() const;
 

@@ -26,8 +26,12 @@ void SetPlatformTextInput(bool on) {
 constexpr float kCaretBlinkSeconds = 0.5f;
 }  // namespace
 
-void InputField::SetText(std::string text) { Assign(std::move(text), true); }
-void InputField::SetTextWithoutNotify(std::string text) { Assign(std::move(text), false); }
+void InputField::SetText(std::string text) {
+    Assign(std::move(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string text) {
+    Assign(std::move(text), false);
+}
 
 void InputField::Assign(std::string text, bool notify) {
     if (characterLimit > 0) text.resize(Utf8PrefixBytes(text, static_cast<std::size_t>(characterLimit)));
@@ -80,7 +84,9 @@ void InputField::OnDeselect() {
 
 void InputField::OnDisable() {
     Selectable::OnDisable();
-    DeactivateInputField();
+    // Directly: the event system ignores a selection that is disabled, and may be gone already
+    // when the scene shuts down.
+    OnDeselect();
 }
 
 bool InputField::OnSdlEvent(const SDL_Event& event) {
@@ -105,14 +111,20 @@ bool InputField::OnSdlEvent(const SDL_Event& event) {
                     }
                     return true;
                 case SDLK_RETURN:
-                case SDLK_KP_ENTER: DeactivateInputField(); return true;
-                default: return false;
+                case SDLK_KP_ENTER:
+                    DeactivateInputField();
+                    return true;
+                default:
+                    return false;
             }
-        default: return false;
+        default:
+            return false;
     }
 }
 
-void InputField::LateUpdate() { ShowText(); }
+void InputField::LateUpdate() {
+    ShowText();
+}
 
 void InputField::ShowText() {
     const bool caretOn =

@@ -9,6 +9,7 @@ namespace eng {
 
 class LayoutController : public UIBehaviour {
 public:
+    unsigned uiKinds() const override { return kLayoutController; }
     virtual void FitSize() {}
     virtual void ArrangeChildren() {}
 };

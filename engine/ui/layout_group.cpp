@@ -5,8 +5,12 @@
 namespace eng {
 
 namespace {
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 Vec2 SizeOf(const RectTransform& rt) {
     const Rect r = rt.rect();
     return {r.width, r.height};
@@ -62,7 +66,8 @@ void LinearLayoutGroup::ArrangeChildren() {
         const Vec2 size = ChildSize(*child, inner, children.size());
         Vec2 offset;
         Axis(offset, axis_) = along;
-        Axis(offset, cross) = Axis(start, cross) + AlignedStart(Axis(inner, cross), Axis(size, cross), Axis(align, cross));
+        Axis(offset, cross) =
+            Axis(start, cross) + AlignedStart(Axis(inner, cross), Axis(size, cross), Axis(align, cross));
         PlaceChild(*child, offset, size);
         along += Axis(size, axis_) + spacing;
     }

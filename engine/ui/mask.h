@@ -7,6 +7,7 @@ namespace eng {
 
 class Mask : public UIBehaviour {
 public:
+    unsigned uiKinds() const override { return kMask; }
     // False hides the element's own graphic; it still clips and still takes pointer hits.
     bool showMaskGraphic = true;
 };

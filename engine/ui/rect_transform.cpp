@@ -16,7 +16,6 @@ Vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 value) {
-    Refresh();  // so that an earlier direct move of the Transform does not override this value
     Change(anchoredPosition_, value);
 }
 
@@ -28,7 +27,7 @@ void RectTransform::SetSize(Vec2 size) {
 
 void RectTransform::SetPivotPositionInParent(Vec2 parentLocal) {
     Refresh();
-    Change(anchoredPosition_, parentLocal - anchorPoint_);
+    SetAnchoredPosition(parentLocal - anchorPoint_);
 }
 
 void RectTransform::Stretch() {
@@ -117,6 +116,13 @@ void RectTransform::Refresh() const {
         dirty_ = false;
     }
     SyncLocalPosition();
+}
+
+void RectTransform::RefreshTree() const {
+    Refresh();
+    for (const Transform* child : transform().children()) {
+        if (const auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->RefreshTree();
+    }
 }
 
 void RectTransform::SyncLocalPosition() const {

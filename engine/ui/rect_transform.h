@@ -6,20 +6,23 @@
 // pivot relative to the anchor point. The layout writes the object's Transform local position
 // (x, y; z is kept), while rotation and scale come from the Transform as set. Moving the Transform
 // directly (SetParent keeping the world pose, SetLocalPosition) is read back into
-// anchoredPosition. A rectangle is recomputed only when its inputs or its parent's rectangle
-// changed; reading it is cheap.
+// anchoredPosition; a position the object had before it got its RectTransform is replaced (a
+// template places UI objects by anchoredPosition). A change lays out the element and its descendants at once; reading a
+// rectangle recomputes it only when its inputs or its parent's rectangle changed since.
 #include <array>
 #include <cstdint>
 
-#include "engine/core/behaviour.h"
 #include "engine/core/math.h"
+#include "engine/ui/ui_component.h"
 
 namespace eng {
 
 class Canvas;
 
-class RectTransform : public Behaviour {
+class RectTransform : public UIComponent {
 public:
+    unsigned uiKinds() const override { return kRectTransform; }
+
     Vec2 anchorMin() const { return anchorMin_; }
     Vec2 anchorMax() const { return anchorMax_; }
     Vec2 pivot() const { return pivot_; }
@@ -57,13 +60,17 @@ public:
 private:
     template <class T>
     void Change(T& field, T value) {
+        Refresh();  // first take in any direct move of the Transform
         if (field == value) return;
         field = value;
         dirty_ = true;
+        RefreshTree();
     }
     friend class Canvas;
     RectTransform* ParentRectTransform() const;
     void Refresh() const;
+    // Lays out this element and its descendants now, so that their Transforms are current too.
+    void RefreshTree() const;
     Rect ParentRect() const;
     void StoreRect(Rect rect, Canvas* canvas) const;
     void SyncLocalPosition() const;
@@ -85,6 +92,7 @@ private:
     mutable std::uint64_t version_ = 0;
     mutable const RectTransform* parentSource_ = nullptr;
     mutable std::uint64_t parentVersion_ = 0;
+    // Where the layout last put the Transform; anything else since was a direct move.
     mutable bool wroteLocalPosition_ = false;
     mutable Vec2 writtenLocalPosition_;
     mutable const Transform* cachedParent_ = nullptr;

@@ -9,8 +9,12 @@
 namespace eng {
 
 namespace {
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far content dragged `overStretch` past the edge shows: less and less the further it goes.
 float RubberDelta(float overStretch, float viewSize) {
@@ -118,7 +122,9 @@ void ScrollRect::SetNormalizedAxis(int axis, float value) {
     Axis(velocity_, axis) = 0;
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEventData& /*event*/) { velocity_ = {}; }
+void ScrollRect::OnInitializePotentialDrag(const PointerEventData& /*event*/) {
+    velocity_ = {};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {
     const RectTransform* c = content.get();
@@ -143,7 +149,9 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData& /*event*/) { dragging_ = false; }
+void ScrollRect::OnEndDrag(const PointerEventData& /*event*/) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(const PointerEventData& event) {
     const RectTransform* c = content.get();

@@ -33,7 +33,6 @@ public:
     Event<Vec2> onValueChanged;
 
     Vec2 velocity() const { return velocity_; }
-    void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {}; }
     // 0 shows the content's left (bottom) edge, 1 its right (top) edge.
     Vec2 normalizedPosition() const;

@@ -1,22 +1,8 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/game_object.h"
-#include "engine/ui/canvas_group.h"
 
 namespace eng {
-
-bool Selectable::IsInteractable() const {
-    if (!interactable) return false;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        for (const auto& c : t->gameObject().components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
-            if (!group || !group->enabled()) continue;
-            if (!group->interactable) return false;
-            if (group->ignoreParentGroups) return true;
-        }
-    }
-    return true;
-}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();

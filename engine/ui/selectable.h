@@ -18,6 +18,8 @@ struct SelectableColors {
 
 class Selectable : public UIBehaviour, public IPointerDownHandler, public IPointerUpHandler {
 public:
+    unsigned uiKinds() const override { return kSelectable; }
+
     bool interactable = true;
     SelectableTransition transition = SelectableTransition::ColorTint;
     // Tinted by ColorTint; the graphic on the same object when not set.
@@ -26,8 +28,8 @@ public:
     // The object's scale while pressed, relative to its scale at rest (Scale transition).
     float pressedScale = 0.92f;
 
-    // interactable, and no CanvasGroup above has switched interaction off.
-    bool IsInteractable() const;
+    // interactable, and no CanvasGroup above switched interaction off (as of the canvas's last rebuild).
+    bool IsInteractable() const { return interactable && groupsAllowInteraction_; }
     bool isPressed() const { return pressed_; }
 
     void Awake() override;
@@ -38,11 +40,13 @@ public:
     void OnPointerUp(const PointerEventData& event) override;
 
 private:
+    friend struct SelectableGroupAccess;
     enum class State { Normal, Pressed, Disabled };
     State CurrentState() const;
     void ShowState();
     void ShowScale(bool pressed);
 
+    bool groupsAllowInteraction_ = true;
     bool pressed_ = false;
     bool scaled_ = false;
     Vec3 restScale_{1, 1, 1};

@@ -5,10 +5,18 @@
 namespace eng {
 
 namespace {
-float& Component(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Component(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Component(const Rect& r, int axis) { return axis == 0 ? r.x : r.y; }
-float Extent(const Rect& r, int axis) { return axis == 0 ? r.width : r.height; }
+float& Component(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Component(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float Component(const Rect& r, int axis) {
+    return axis == 0 ? r.x : r.y;
+}
+float Extent(const Rect& r, int axis) {
+    return axis == 0 ? r.width : r.height;
+}
 }  // namespace
 
 float Slider::Constrain(float value) const {

@@ -21,14 +21,16 @@ TextAlignment LineAlignment(TextAnchor anchor) {
     return kColumns[static_cast<int>(anchor) % 3];
 }
 
-Color Opaque(Color c) { return {c.r, c.g, c.b, 1}; }
+Color Opaque(Color c) {
+    return {c.r, c.g, c.b, 1};
+}
 
 }  // namespace
 
 Text::LayoutKey Text::CurrentKey(float scale) const {
     const Rect r = rectTransform().rect();
-    return {{r.width, r.height}, scale, fontSize, minSize, maxSize, lineSpacing, outlineWidth,
-            bestFit, wrap, bold, outline};
+    return {{r.width, r.height}, scale,   fontSize, minSize, maxSize, lineSpacing,
+            outlineWidth,        bestFit, wrap,     bold,    outline};
 }
 
 TextStyle Text::StyleAt(int size, float scale, Color fill, Color rim) const {

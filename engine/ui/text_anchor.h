@@ -5,11 +5,13 @@
 
 namespace eng {
 
+// clang-format off
 enum class TextAnchor {
     UpperLeft, UpperCenter, UpperRight,
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
+// clang-format on
 
 // 0, 0.5 or 1 across (left to right) and up (bottom to top).
 constexpr Vec2 AnchorFraction(TextAnchor anchor) {

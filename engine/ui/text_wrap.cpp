@@ -7,7 +7,9 @@ namespace eng {
 namespace {
 
 // Scripts written without spaces: a line may break before any of their characters.
-bool BreaksAnywhere(char32_t c) { return c >= 0x2E80; }
+bool BreaksAnywhere(char32_t c) {
+    return c >= 0x2E80;
+}
 
 // The next piece that must stay on one line: a run of Latin letters, one space, or one Chinese character.
 std::string_view NextToken(std::string_view text, std::size_t& pos) {

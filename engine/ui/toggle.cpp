@@ -16,11 +16,6 @@ void Toggle::SetGroup(ToggleGroup* group) {
     if (isOn_) group->TurnOthersOff(*this, true);
 }
 
-void Toggle::Awake() {
-    Selectable::Awake();
-    ShowCheckmark();
-}
-
 void Toggle::OnPointerClick(const PointerEventData& /*event*/) {
     if (IsInteractable()) SetIsOn(!isOn_);
 }

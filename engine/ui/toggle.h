@@ -21,7 +21,7 @@ public:
     // Joins the group (null leaves it); joining while on switches the group's other toggles off.
     void SetGroup(ToggleGroup* group);
 
-    void Awake() override;
+    void Start() override { ShowCheckmark(); }
     void OnPointerClick(const PointerEventData& event) override;
 
 private:

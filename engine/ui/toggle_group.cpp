@@ -18,7 +18,9 @@ void ToggleGroup::Add(Toggle& toggle) {
     if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
 }
 
-void ToggleGroup::Remove(const Toggle& toggle) { std::erase(toggles_, &toggle); }
+void ToggleGroup::Remove(const Toggle& toggle) {
+    std::erase(toggles_, &toggle);
+}
 
 void ToggleGroup::TurnOthersOff(const Toggle& on, bool notify) {
     for (std::size_t i = 0; i < toggles_.size(); ++i) {

@@ -3,7 +3,9 @@
 namespace eng {
 
 namespace {
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Length of the sequence a lead byte announces; 1 for a stray byte.
 std::size_t SequenceLength(unsigned char lead) {
@@ -26,12 +28,6 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
     pos += length;
     return code;
-}
-
-std::size_t Utf8Length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); ++count) DecodeUtf8(text, pos);
-    return count;
 }
 
 std::size_t Utf8PrefixBytes(std::string_view text, std::size_t count) {

@@ -9,7 +9,6 @@ namespace eng {
 
 // The code point starting at pos; advances pos past it.
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
-std::size_t Utf8Length(std::string_view text);
 // The bytes taken by the first `count` code points (all of them if there are fewer).
 std::size_t Utf8PrefixBytes(std::string_view text, std::size_t count);
 // Removes the last code point, if any.

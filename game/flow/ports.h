@@ -2,6 +2,7 @@
 // The game controller drives parts of the game that a scene may lack (a test scene, or a part that
 // a later build step adds). Each part registers itself under one of these narrow interfaces; the
 // controller skips calls to a missing one.
+#include <functional>
 #include <string>
 
 #include "engine/core/routine.h"
@@ -26,6 +27,8 @@ public:
     virtual eng::Routine Countdown() = 0;
     virtual void ResetDistanceBar() = 0;
     virtual void RefreshDistanceBar() = 0;
+    // Warns of a bullet at a height; calls back when the warning ends.
+    virtual void ShowWarnning(float height, float seconds, std::function<void()> done) = 0;
 };
 
 // The window stack.

@@ -33,6 +33,7 @@ float PlayerPhysx::radius() const {
 }
 
 void PlayerPhysx::Awake() {
+    PhysxPoint::Awake();
     isPlayer = true;
     slowForce = 1;
     if (GameManager* gm = GameManager::instance()) gm->playerPhysx = this;

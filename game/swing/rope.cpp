@@ -251,6 +251,7 @@ void Rope::OnConnecting() {
 }
 
 void Rope::ShowChain() {
+    for (PhysxPoint* p : currentPoints_) p->WriteTransform();
     if (!lr_) return;
     lr_->SetPositionCount(currentPoints_.size());
     for (std::size_t i = 0; i < currentPoints_.size(); ++i) lr_->SetPosition(i, {currentPoints_[i]->position(), 0});

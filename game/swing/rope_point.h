@@ -9,6 +9,7 @@ class Rope;
 
 class RopePoint : public PhysxPoint {
 public:
+    RopePoint() { writeThrough_ = false; }
     eng::Ref<Rope> rope;
 
     void ResetPhysx() override;

@@ -8,7 +8,9 @@
 namespace vs {
 namespace {
 
-ParsedCommandLine Parse(std::vector<std::string_view> args) { return ParseCommandLine(args); }
+ParsedCommandLine Parse(std::vector<std::string_view> args) {
+    return ParseCommandLine(args);
+}
 
 struct GoodCase {
     const char* name;
@@ -30,7 +32,8 @@ using Shot = eng::ScreenshotRequest;
 INSTANTIATE_TEST_SUITE_P(
     Table, GoodCommandLine,
     ::testing::Values(
-        GoodCase{"NoArgumentsIsAWindowedEndlessRun", {},
+        GoodCase{"NoArgumentsIsAWindowedEndlessRun",
+                 {},
                  [](const CommandLine& l) {
                      EXPECT_FALSE(l.engine.headless);
                      EXPECT_EQ(l.frames, 0);
@@ -38,13 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(l.engine.width, 1920);
                      EXPECT_TRUE(l.engine.screenshots.empty());
                  }},
-        GoodCase{"HeadlessFramesSeed", {"--headless", "--frames", "120", "--seed", "18446744073709551615"},
+        GoodCase{"HeadlessFramesSeed",
+                 {"--headless", "--frames", "120", "--seed", "18446744073709551615"},
                  [](const CommandLine& l) {
                      EXPECT_TRUE(l.engine.headless);
                      EXPECT_EQ(l.frames, 120);
                      EXPECT_EQ(l.engine.seed, 18446744073709551615ull);
                  }},
-        GoodCase{"Size", {"--size", "1280x720"},
+        GoodCase{"Size",
+                 {"--size", "1280x720"},
                  [](const CommandLine& l) {
                      EXPECT_EQ(l.engine.width, 1280);
                      EXPECT_EQ(l.engine.height, 720);
@@ -52,9 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"RepeatedScreenshotsWithAndWithoutFrame",
                  {"--screenshot", "a.png@60", "--screenshot", "dir/b.png", "--screenshot", "mail@x.png@3"},
                  [](const CommandLine& l) {
-                     EXPECT_EQ(l.engine.screenshots, (std::vector<Shot>{{"a.png", 60},
-                                                                        {"dir/b.png", Shot::kLastFrame},
-                                                                        {"mail@x.png", 3}}));
+                     EXPECT_EQ(l.engine.screenshots,
+                               (std::vector<Shot>{{"a.png", 60}, {"dir/b.png", Shot::kLastFrame}, {"mail@x.png", 3}}));
                  }},
         GoodCase{"GameOptions",
                  {"--autoplay", "--server", "http://127.0.0.1:8080", "--report", "r.json", "--trace", "t.log"},
@@ -64,12 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(l.reportFile, "r.json");
                      EXPECT_EQ(l.traceFile, "t.log");
                  }},
-        GoodCase{"DataFolderAndLanguage", {"--data-dir", "/tmp/d", "--lang", "zh"},
+        GoodCase{"DataFolderAndLanguage",
+                 {"--data-dir", "/tmp/d", "--lang", "zh"},
                  [](const CommandLine& l) {
                      EXPECT_EQ(l.engine.platform.dataFolder, "/tmp/d");
                      EXPECT_EQ(l.engine.platform.language, "zh");
                  }},
-        GoodCase{"LaterValueWins", {"--frames", "5", "--frames", "7"},
+        GoodCase{"LaterValueWins",
+                 {"--frames", "5", "--frames", "7"},
                  [](const CommandLine& l) { EXPECT_EQ(l.frames, 7); }}),
     [](const ::testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
 
@@ -90,23 +96,20 @@ TEST_P(BadCommandLine, IsRejectedNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadCommandLine,
-    ::testing::Values(BadCase{"UnknownOption", {"--fly"}, "--fly"},
-                      BadCase{"PositionalArgument", {"game.json"}, "game.json"},
-                      BadCase{"MissingValue", {"--headless", "--frames"}, "--frames"},
-                      BadCase{"FramesNotANumber", {"--frames", "ten"}, "ten"},
-                      BadCase{"FramesZero", {"--frames", "0"}, "--frames"},
-                      BadCase{"FramesNegative", {"--frames", "-3"}, "--frames"},
-                      BadCase{"FramesTrailingJunk", {"--frames", "12x"}, "12x"},
-                      BadCase{"SeedNegative", {"--seed", "-1"}, "--seed"},
-                      BadCase{"SizeWithoutHeight", {"--size", "1280"}, "--size"},
-                      BadCase{"SizeZero", {"--size", "0x720"}, "--size"},
-                      BadCase{"SizeHuge", {"--size", "99999x720"}, "--size"},
-                      BadCase{"ScreenshotBadFrame", {"--screenshot", "a.png@soon"}, "--screenshot"},
-                      BadCase{"ScreenshotFrameZero", {"--screenshot", "a.png@0"}, "--screenshot"},
-                      BadCase{"ScreenshotNoFile", {"--screenshot", "@5"}, "--screenshot"},
-                      BadCase{"LanguageUnknown", {"--lang", "fr"}, "fr"},
-                      BadCase{"ServerNotHttp", {"--server", "ftp://x"}, "--server"},
-                      BadCase{"EmptyDataFolder", {"--data-dir", ""}, "--data-dir"}),
+    ::testing::Values(
+        BadCase{"UnknownOption", {"--fly"}, "--fly"}, BadCase{"PositionalArgument", {"game.json"}, "game.json"},
+        BadCase{"MissingValue", {"--headless", "--frames"}, "--frames"},
+        BadCase{"FramesNotANumber", {"--frames", "ten"}, "ten"}, BadCase{"FramesZero", {"--frames", "0"}, "--frames"},
+        BadCase{"FramesNegative", {"--frames", "-3"}, "--frames"},
+        BadCase{"FramesTrailingJunk", {"--frames", "12x"}, "12x"}, BadCase{"SeedNegative", {"--seed", "-1"}, "--seed"},
+        BadCase{"SizeWithoutHeight", {"--size", "1280"}, "--size"}, BadCase{"SizeZero", {"--size", "0x720"}, "--size"},
+        BadCase{"SizeHuge", {"--size", "99999x720"}, "--size"},
+        BadCase{"ScreenshotBadFrame", {"--screenshot", "a.png@soon"}, "--screenshot"},
+        BadCase{"ScreenshotFrameZero", {"--screenshot", "a.png@0"}, "--screenshot"},
+        BadCase{"ScreenshotNoFile", {"--screenshot", "@5"}, "--screenshot"},
+        BadCase{"LanguageUnknown", {"--lang", "fr"}, "fr"},
+        BadCase{"ServerNotHttp", {"--server", "ftp://x"}, "--server"},
+        BadCase{"EmptyDataFolder", {"--data-dir", ""}, "--data-dir"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, IsRecognisedAnywhere) {

@@ -28,9 +28,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DataFolderCase{"XdgDataHome", "", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/xdg/vineswing"},
         DataFolderCase{"HomeWhenXdgUnset", "", {{"HOME", "/home/p"}}, "/home/p/.local/share/vineswing"},
-        DataFolderCase{"HomeWhenXdgEmpty", "", {{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}},
-                       "/home/p/.local/share/vineswing"},
-        DataFolderCase{"HomeWhenXdgRelative", "", {{"XDG_DATA_HOME", "rel/data"}, {"HOME", "/home/p"}},
+        DataFolderCase{
+            "HomeWhenXdgEmpty", "", {{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}}, "/home/p/.local/share/vineswing"},
+        DataFolderCase{"HomeWhenXdgRelative",
+                       "",
+                       {{"XDG_DATA_HOME", "rel/data"}, {"HOME", "/home/p"}},
                        "/home/p/.local/share/vineswing"},
         DataFolderCase{"OverrideBeatsXdg", "/tmp/mine", {{"XDG_DATA_HOME", "/xdg"}}, "/tmp/mine"}),
     [](const ::testing::TestParamInfo<DataFolderCase>& info) { return std::string(info.param.name); });

@@ -11,7 +11,8 @@ class TempFolder {
 public:
     TempFolder() {
         std::random_device entropy;
-        path_ = std::filesystem::temp_directory_path() / ("vs-test-" + std::to_string(entropy()) + std::to_string(entropy()));
+        path_ = std::filesystem::temp_directory_path() /
+                ("vs-test-" + std::to_string(entropy()) + std::to_string(entropy()));
         std::filesystem::create_directories(path_);
     }
     TempFolder(const TempFolder&) = delete;

@@ -8,7 +8,7 @@
 namespace eng {
 namespace {
 
-class CameraTest : public ::testing::Test {
+class RenderCameraTest : public ::testing::Test {
 protected:
     Camera& MakeCamera(Vec3 position, float size, Rect viewport = {0, 0, 1, 1}) {
         GameObject& object = scene.CreateObject("camera");
@@ -28,7 +28,7 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
 }
 
-TEST_F(CameraTest, WorldRectFollowsSizeAspectAndPosition) {
+TEST_F(RenderCameraTest, WorldRectFollowsSizeAspectAndPosition) {
     const Camera& full = MakeCamera({10, 5, -10}, 2.85f);
     const Rect r = full.WorldRect();
     EXPECT_NEAR(r.height, 5.7f, 1e-4f);
@@ -40,7 +40,7 @@ TEST_F(CameraTest, WorldRectFollowsSizeAspectAndPosition) {
     EXPECT_NEAR(half.aspect(), 960.0f / 1080.0f, 1e-5f) << "the aspect is the viewport's";
 }
 
-TEST_F(CameraTest, KnownPointsMapToTheViewport) {
+TEST_F(RenderCameraTest, KnownPointsMapToTheViewport) {
     const Camera& camera = MakeCamera({3, 4, -10}, 2, {0.5f, 0.25f, 0.5f, 0.5f});
     const Rect world = camera.WorldRect();
     ExpectNear(camera.WorldToScreenPoint({3, 4, 0}), {1440, 540, 10});
@@ -48,7 +48,7 @@ TEST_F(CameraTest, KnownPointsMapToTheViewport) {
     ExpectNear(camera.WorldToScreenPoint({world.xMax(), world.yMax(), -10}), {1920, 810, 0});
 }
 
-TEST_F(CameraTest, ScreenAndWorldRoundTrip) {
+TEST_F(RenderCameraTest, ScreenAndWorldRoundTrip) {
     struct Case {
         Vec3 cameraPosition;
         float size;
@@ -68,7 +68,7 @@ TEST_F(CameraTest, ScreenAndWorldRoundTrip) {
     }
 }
 
-TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
+TEST_F(RenderCameraTest, MainIsTheFirstEnabledTaggedCamera) {
     EXPECT_EQ(Camera::Main(scene), nullptr);
     Camera& untagged = MakeCamera({}, 1);
     Camera& disabled = MakeCamera({}, 1);
@@ -82,7 +82,7 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCamera) {
     EXPECT_EQ(Camera::Main(scene), nullptr);
 }
 
-TEST_F(CameraTest, CullingMaskSelectsLayers) {
+TEST_F(RenderCameraTest, CullingMaskSelectsLayers) {
     Camera& camera = MakeCamera({}, 1);
     camera.cullingMask = (1 << 0) | (1 << 8);
     EXPECT_TRUE(camera.CanSee(0));

@@ -26,12 +26,12 @@ void DrawTestRope(const ShaderInput& in, DrawContext& draw) {
     const float head = std::clamp(in.material.GetFloat("_HeadRange"), 0.0f, 1.0f);
     const Vec4 st = in.material.GetTextureST("_BodyTex");
     const float bodyEnd = 1 - head;
-    draw.AddStripSection(in.material.GetTexture("_BodyTex"), *in.line, {0, bodyEnd},
-                         {st.z, st.z + st.x * bodyEnd}, in.color);
+    draw.AddStripSection(in.material.GetTexture("_BodyTex"), *in.line, {0, bodyEnd}, {st.z, st.z + st.x * bodyEnd},
+                         in.color);
     draw.AddStripSection(in.material.GetTexture("_HeadTex"), *in.line, {bodyEnd, 1}, {0, 1}, in.color);
 }
 
-class DrawContextTest : public ::testing::Test {
+class RenderDrawContextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::vector<Vec2> centre{{0, 0}, {4, 0}, {8, 0}};
@@ -42,8 +42,7 @@ protected:
         std::vector<float> xs;
         for (const SDL_Vertex& v : batch.vertices) xs.push_back(v.position.x);
         std::sort(xs.begin(), xs.end());
-        xs.erase(std::unique(xs.begin(), xs.end(), [](float a, float b) { return std::abs(a - b) < 1e-4f; }),
-                 xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end(), [](float a, float b) { return std::abs(a - b) < 1e-4f; }), xs.end());
         return xs;
     }
     ShaderRegistry shaders;
@@ -52,7 +51,7 @@ protected:
     LineStrip strip;
 };
 
-TEST_F(DrawContextTest, SameTextureAndBlendShareOneBatch) {
+TEST_F(RenderDrawContextTest, SameTextureAndBlendShareOneBatch) {
     const Quad quad = QuadFromRect({0, 0, 1, 1});
     for (int i = 0; i < 10; ++i) draw.AddQuad(&kBody, quad, {}, Color::White());
     draw.AddQuad(&kHead, quad, {}, Color::White());
@@ -66,7 +65,7 @@ TEST_F(DrawContextTest, SameTextureAndBlendShareOneBatch) {
     EXPECT_EQ(draw.stats().triangles, 26);
 }
 
-TEST_F(DrawContextTest, TransformMapsToTargetPixels) {
+TEST_F(RenderDrawContextTest, TransformMapsToTargetPixels) {
     draw.SetTransform({10, 0, 0, -10, 5, 100});
     draw.AddQuad(nullptr, QuadFromRect({0, 0, 1, 2}), {}, Color{1, 0, 0, 0.5f});
     draw.Flush();
@@ -77,7 +76,7 @@ TEST_F(DrawContextTest, TransformMapsToTargetPixels) {
     EXPECT_EQ(topRight.color.a, 128);
 }
 
-TEST_F(DrawContextTest, BadTriangleIndicesSkipTheDrawWithALogLine) {
+TEST_F(RenderDrawContextTest, BadTriangleIndicesSkipTheDrawWithALogLine) {
     LogCapture log;
     const Vertex vertices[3] = {};
     const int indices[3] = {0, 1, 3};
@@ -87,7 +86,7 @@ TEST_F(DrawContextTest, BadTriangleIndicesSkipTheDrawWithALogLine) {
     EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(DrawContextTest, TiledStripIsCutWhereTheTextureRepeats) {
+TEST_F(RenderDrawContextTest, TiledStripIsCutWhereTheTextureRepeats) {
     draw.AddStripSection(&kBody, strip, {0, 1}, {0, 2.5f}, Color::White());
     draw.Flush();
     ASSERT_EQ(sink.batches.size(), 1u);
@@ -101,7 +100,7 @@ TEST_F(DrawContextTest, TiledStripIsCutWhereTheTextureRepeats) {
     }
 }
 
-TEST_F(DrawContextTest, RopeShaderDrawsBodyRepeatsThenTheHead) {
+TEST_F(RenderDrawContextTest, RopeShaderDrawsBodyRepeatsThenTheHead) {
     shaders.Register("TestRope", DrawTestRope);
     Material rope("TestRope");
     rope.SetTexture("_BodyTex", std::shared_ptr<const Texture>(&kBody, [](const Texture*) {}));
@@ -128,7 +127,7 @@ TEST_F(DrawContextTest, RopeShaderDrawsBodyRepeatsThenTheHead) {
     EXPECT_FLOAT_EQ(sink.batches[1].vertices[2].tex_coord.x, 1);
 }
 
-TEST_F(DrawContextTest, UnknownShaderFallsBackToSpriteAndLogsOnce) {
+TEST_F(RenderDrawContextTest, UnknownShaderFallsBackToSpriteAndLogsOnce) {
     LogCapture log;
     const Material material("NoSuchShader");
     const TexturedQuad quad{QuadFromRect({0, 0, 1, 1}), {}};
@@ -140,7 +139,7 @@ TEST_F(DrawContextTest, UnknownShaderFallsBackToSpriteAndLogsOnce) {
     EXPECT_NE(log.lines()[0].find("NoSuchShader"), std::string::npos);
 }
 
-TEST_F(DrawContextTest, ReplacingAShaderKeepsTheName) {
+TEST_F(RenderDrawContextTest, ReplacingAShaderKeepsTheName) {
     int calls = 0;
     shaders.Register("Custom", [&calls](const ShaderInput&, DrawContext&) { ++calls; });
     shaders.Register("Custom", [&calls](const ShaderInput&, DrawContext&) { calls += 10; });

@@ -13,7 +13,7 @@ void ExpectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
 }
 
-TEST(LineStripTest, WidthGoesFromStartToEnd) {
+TEST(RenderLineStripTest, WidthGoesFromStartToEnd) {
     const std::vector<Vec2> line{{0, 0}, {1, 0}, {2, 0}};
     LineStrip strip;
     BuildLineStrip(line, 0.2f, 0.6f, strip);
@@ -26,7 +26,7 @@ TEST(LineStripTest, WidthGoesFromStartToEnd) {
     EXPECT_FLOAT_EQ(strip.points[1].distance, 1);
 }
 
-TEST(LineStripTest, RightAngleJointIsMitred) {
+TEST(RenderLineStripTest, RightAngleJointIsMitred) {
     const std::vector<Vec2> line{{0, 0}, {1, 0}, {1, 1}};
     LineStrip strip;
     BuildLineStrip(line, 0.2f, 0.2f, strip);
@@ -35,7 +35,7 @@ TEST(LineStripTest, RightAngleJointIsMitred) {
     ExpectNear(strip.points[1].left, {0.9f, 0.1f});
 }
 
-TEST(LineStripTest, SharpBendIsClampedToTheMitreLimit) {
+TEST(RenderLineStripTest, SharpBendIsClampedToTheMitreLimit) {
     const std::vector<Vec2> line{{0, 0}, {10, 0}, {0, 0.2f}};
     LineStrip strip;
     BuildLineStrip(line, 1, 1, strip);
@@ -44,7 +44,7 @@ TEST(LineStripTest, SharpBendIsClampedToTheMitreLimit) {
     EXPECT_NEAR(Vec2::Distance(strip.points[1].right, joint), 0.5f * kMitreLimit, 1e-4f);
 }
 
-TEST(LineStripTest, RepeatedPointsAreSkippedAndTooFewGiveNothing) {
+TEST(RenderLineStripTest, RepeatedPointsAreSkippedAndTooFewGiveNothing) {
     LineStrip strip;
     const std::vector<Vec2> repeated{{0, 0}, {0, 0}, {0, 2}, {0, 2}};
     BuildLineStrip(repeated, 1, 1, strip);
@@ -57,7 +57,7 @@ TEST(LineStripTest, RepeatedPointsAreSkippedAndTooFewGiveNothing) {
     EXPECT_FLOAT_EQ(strip.length, 0);
 }
 
-TEST(LineStripTest, RebuildingReusesStorage) {
+TEST(RenderLineStripTest, RebuildingReusesStorage) {
     LineStrip strip;
     std::vector<Vec2> line{{0, 0}, {1, 0}, {2, 1}, {3, 0}};
     BuildLineStrip(line, 1, 1, strip);

@@ -18,7 +18,7 @@ using render_test::HeadlessRenderTest;
 using render_test::LogCapture;
 using render_test::Rgb;
 
-class LoaderTest : public HeadlessRenderTest {
+class RenderLoaderTest : public HeadlessRenderTest {
 protected:
     void SetUp() override {
         HeadlessRenderTest::SetUp();
@@ -28,7 +28,7 @@ protected:
     Resources resources{{DataFolder()}};
 };
 
-TEST_F(LoaderTest, SvgIsRasterisedAtTwoHundredPixelsPerUnitWithItsSidecar) {
+TEST_F(RenderLoaderTest, SvgIsRasterisedAtTwoHundredPixelsPerUnitWithItsSidecar) {
     auto sprite = resources.Load<Sprite>("two_tone");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->texture()->size(), (Vec2{200, 100})) << "a 100 x 50 viewBox";
@@ -40,7 +40,7 @@ TEST_F(LoaderTest, SvgIsRasterisedAtTwoHundredPixelsPerUnitWithItsSidecar) {
     EXPECT_EQ(resources.Load<Texture>("two_tone").get(), sprite->texture()) << "one texture per file";
 }
 
-TEST_F(LoaderTest, LoadedSpriteDrawsUprightAtItsPivot) {
+TEST_F(RenderLoaderTest, LoadedSpriteDrawsUprightAtItsPivot) {
     auto& renderer2d = scene.CreateObject("s").AddComponent<SpriteRenderer>();
     renderer2d.sprite = resources.Load<Sprite>("two_tone");
     renderer2d.transform().SetLocalScale({2, 2, 1});
@@ -51,7 +51,7 @@ TEST_F(LoaderTest, LoadedSpriteDrawsUprightAtItsPivot) {
     EXPECT_EQ(PixelAtWorld({0.5f, -0.2f}), render_test::ToRgb(kBackground));
 }
 
-TEST_F(LoaderTest, PngUsesItsPixelsAtOneHundredPerUnit) {
+TEST_F(RenderLoaderTest, PngUsesItsPixelsAtOneHundredPerUnit) {
     auto sprite = resources.Load<Sprite>("two_tone_png");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->texture()->size(), (Vec2{4, 2}));
@@ -59,7 +59,7 @@ TEST_F(LoaderTest, PngUsesItsPixelsAtOneHundredPerUnit) {
     EXPECT_EQ(sprite->pivot(), (Vec2{0.5f, 0.5f}));
 }
 
-TEST_F(LoaderTest, MissingSpriteIsNullWithOneLogLine) {
+TEST_F(RenderLoaderTest, MissingSpriteIsNullWithOneLogLine) {
     LogCapture log;
     EXPECT_EQ(resources.Load<Sprite>("Sprites/nowhere/tree"), nullptr);
     EXPECT_EQ(resources.Load<Sprite>("Sprites/nowhere/tree"), nullptr);
@@ -67,7 +67,7 @@ TEST_F(LoaderTest, MissingSpriteIsNullWithOneLogLine) {
     EXPECT_NE(log.lines()[0].find("Sprites/nowhere/tree"), std::string::npos);
 }
 
-TEST_F(LoaderTest, BrokenSidecarKeepsDefaultsWithOneLogLine) {
+TEST_F(RenderLoaderTest, BrokenSidecarKeepsDefaultsWithOneLogLine) {
     LogCapture log;
     auto sprite = resources.Load<Sprite>("broken");
     ASSERT_NE(sprite, nullptr);
@@ -76,7 +76,7 @@ TEST_F(LoaderTest, BrokenSidecarKeepsDefaultsWithOneLogLine) {
     EXPECT_NE(log.lines()[0].find("broken.sprite.json"), std::string::npos);
 }
 
-TEST_F(LoaderTest, MaterialAssetReadsShaderParametersAndTextures) {
+TEST_F(RenderLoaderTest, MaterialAssetReadsShaderParametersAndTextures) {
     auto material = resources.Load<Material>("rope");
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->shader(), "TestRope");
@@ -87,13 +87,12 @@ TEST_F(LoaderTest, MaterialAssetReadsShaderParametersAndTextures) {
     EXPECT_NE(material->GetTexture("_HeadTex"), nullptr);
 }
 
-TEST_F(LoaderTest, TemplatesFillRenderComponents) {
-    Layers::Define(9, "Effect");
+TEST_F(RenderLoaderTest, TemplatesFillRenderComponents) {
     const nlohmann::json tree = nlohmann::json::parse(R"({
         "name": "Thing",
         "components": [
             {"type": "Camera", "orthographicSize": 2.85, "backgroundColor": "#a7ecff", "clearFlags": "DepthOnly",
-             "depth": 2, "cullingMask": ["Default", "Effect"], "rect": [0, 0, 0.5, 1]},
+             "depth": 2, "cullingMask": ["Default", "UI"], "rect": [0, 0, 0.5, 1]},
             {"type": "SpriteRenderer", "sprite": "two_tone", "color": [1, 0, 0, 0.5], "flipX": true,
              "drawMode": "Sliced", "size": [3, 1], "sortingLayerName": "Foreground", "sortingOrder": 4,
              "material": "rope"},
@@ -114,7 +113,7 @@ TEST_F(LoaderTest, TemplatesFillRenderComponents) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, 2.85f);
     EXPECT_EQ(render_test::ToRgb(cam->backgroundColor), (Rgb{167, 236, 255}));
     EXPECT_EQ(cam->clearFlags, CameraClearFlags::DepthOnly);
-    EXPECT_EQ(cam->cullingMask, (1 << 0) | (1 << 9));
+    EXPECT_EQ(cam->cullingMask, (1 << 0) | (1 << 5));
     EXPECT_EQ(cam->rect, (Rect{0, 0, 0.5f, 1}));
 
     const auto* sprite = object->GetComponent<SpriteRenderer>();
@@ -144,7 +143,7 @@ TEST_F(LoaderTest, TemplatesFillRenderComponents) {
     EXPECT_EQ(text->outlineWidth, 2);
 }
 
-TEST_F(LoaderTest, BadTemplateFieldsKeepDefaultsAndAreReported) {
+TEST_F(RenderLoaderTest, BadTemplateFieldsKeepDefaultsAndAreReported) {
     const nlohmann::json tree = nlohmann::json::parse(R"({"components": [
         {"type": "SpriteRenderer", "drawMode": "Tiled", "sortingOrder": "front"},
         {"type": "Camera", "cullingMask": ["NoSuchLayer"]}]})");

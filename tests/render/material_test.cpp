@@ -9,7 +9,7 @@
 namespace eng {
 namespace {
 
-TEST(MaterialTest, ParametersReadBackOrGiveTheFallback) {
+TEST(RenderMaterialTest, ParametersReadBackOrGiveTheFallback) {
     Material m("Rope");
     EXPECT_EQ(m.shader(), "Rope");
     EXPECT_FLOAT_EQ(m.GetFloat("_HeadRange", 0.5f), 0.5f);
@@ -23,7 +23,7 @@ TEST(MaterialTest, ParametersReadBackOrGiveTheFallback) {
     EXPECT_EQ(m.GetTexture("_MainTex"), nullptr);
 }
 
-TEST(MaterialTest, TextureSTIsTheVectorNamedAfterTheTexture) {
+TEST(RenderMaterialTest, TextureSTIsTheVectorNamedAfterTheTexture) {
     Material m;
     EXPECT_EQ(m.GetTextureST("_BodyTex"), (Vec4{1, 1, 0, 0}));
     m.SetVector("_BodyTex_ST", {4, 1, 0.5f, 0});
@@ -35,7 +35,7 @@ TEST(MaterialTest, TextureSTIsTheVectorNamedAfterTheTexture) {
     EXPECT_EQ(m.GetTextureST("_Body"), (Vec4{1, 1, 0, 0})) << "a prefix of another texture's name is not it";
 }
 
-TEST(MaterialTest, RendererCopiesTheSharedMaterialBeforeChangingIt) {
+TEST(RenderMaterialTest, RendererCopiesTheSharedMaterialBeforeChangingIt) {
     Time time;
     Scene scene(time);
     auto shared = std::make_shared<Material>("Rope");
@@ -56,7 +56,7 @@ TEST(MaterialTest, RendererCopiesTheSharedMaterialBeforeChangingIt) {
     EXPECT_FLOAT_EQ(first.sharedMaterial().GetFloat("_HeadRange"), 0.1f) << "a new shared material drops the copy";
 }
 
-TEST(MaterialTest, RenderersWithoutAMaterialUseTheSpriteShader) {
+TEST(RenderMaterialTest, RenderersWithoutAMaterialUseTheSpriteShader) {
     Time time;
     Scene scene(time);
     auto& renderer = scene.CreateObject("a").AddComponent<SpriteRenderer>();

@@ -18,7 +18,9 @@
 
 namespace eng::render_test {
 
-inline std::filesystem::path DataFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+inline std::filesystem::path DataFolder() {
+    return std::filesystem::path(__FILE__).parent_path() / "data";
+}
 
 // Records every log line while it lives.
 class LogCapture {
@@ -56,8 +58,8 @@ inline std::shared_ptr<Texture> SolidTexture(Renderer& renderer, Color color, in
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     const Rgb c = ToRgb(color);
     SDL_FillRect(surface.get(), nullptr,
-                 SDL_MapRGBA(surface->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g),
-                             static_cast<Uint8>(c.b), static_cast<Uint8>(color.a * 255 + 0.5f)));
+                 SDL_MapRGBA(surface->format, static_cast<Uint8>(c.r), static_cast<Uint8>(c.g), static_cast<Uint8>(c.b),
+                             static_cast<Uint8>(color.a * 255 + 0.5f)));
     return Texture::FromSurface(renderer, *surface, "solid");
 }
 

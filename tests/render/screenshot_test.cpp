@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 
 #include "engine/render/image_file.h"
 #include "engine/render/line_renderer.h"
@@ -17,7 +18,7 @@ using render_test::DataFolder;
 
 // Renders a small world (sprites, a rope, world text) and a screen-space panel with text, saves it
 // and checks the picture is not just the sky.
-class ScreenshotTest : public ::testing::Test {
+class RenderScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string error;
@@ -30,10 +31,11 @@ protected:
         camera.orthographicSize = 2.85f;
         camera.backgroundColor = kSky;
     }
-    std::shared_ptr<Sprite> LoadSvgSprite(const char* name) {
+    std::shared_ptr<Sprite> LoadSvgSprite(const char* name, Vec4 border = {}) {
         SurfacePtr surface = LoadImageFile(DataFolder() / name);
         if (!surface) return nullptr;
-        return std::make_shared<Sprite>(Texture::FromSurface(renderer, *surface, name), kSvgPixelsPerUnit);
+        return std::make_shared<Sprite>(Texture::FromSurface(renderer, *surface, name), kSvgPixelsPerUnit,
+                                        Vec2{0.5f, 0.5f}, border);
     }
 
     static constexpr Color kSky = Color::FromBytes(167, 236, 255);
@@ -42,7 +44,7 @@ protected:
     Scene scene{time};
 };
 
-TEST_F(ScreenshotTest, SpritesLineAndTextReachThePicture) {
+TEST_F(RenderScreenshotTest, SpritesLineAndTextReachThePicture) {
     auto tile = LoadSvgSprite("two_tone.svg");
     ASSERT_NE(tile, nullptr);
     for (int i = 0; i < 5; ++i) {
@@ -52,6 +54,12 @@ TEST_F(ScreenshotTest, SpritesLineAndTextReachThePicture) {
         sprite.transform().SetRotation(15.0f * i);
         sprite.color = Color::Lerp(Color::White(), Color{1, 1, 0.4f, 1}, i / 4.0f);
     }
+    auto& panel = scene.CreateObject("panel").AddComponent<SpriteRenderer>();
+    panel.sprite = LoadSvgSprite("two_tone.svg", {20, 10, 40, 30});
+    panel.drawMode = SpriteDrawMode::Sliced;
+    panel.size = {3, 0.8f};
+    panel.transform().SetPosition({-2.5f, 1.6f, 0});
+
     auto& rope = scene.CreateObject("rope").AddComponent<LineRenderer>();
     for (int i = 0; i <= 12; ++i) {
         const float t = i / 12.0f;
@@ -63,7 +71,8 @@ TEST_F(ScreenshotTest, SpritesLineAndTextReachThePicture) {
 
     auto& tag = scene.CreateObject("tag").AddComponent<TextMesh>();
     tag.text = "Ninja 忍者";
-    tag.fontSize = 48;
+    tag.fontSize = 40;
+    tag.pixelsPerUnit = 100;
     tag.outlineWidth = 3;
     tag.transform().SetPosition({0, 0.4f, 0});
 
@@ -87,7 +96,8 @@ TEST_F(ScreenshotTest, SpritesLineAndTextReachThePicture) {
     const Uint32 sky = SDL_MapRGB(pixels->format, 167, 236, 255);
     int notSky = 0;
     for (int y = 0; y < pixels->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x) notSky += (row[x] | 0xFF000000) != (sky | 0xFF000000);
     }
     EXPECT_GT(notSky, pixels->w * pixels->h / 20) << png;

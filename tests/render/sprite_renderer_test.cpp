@@ -15,7 +15,7 @@ void ExpectRectNear(const Rect& actual, const Rect& expected) {
     EXPECT_NEAR(actual.height, expected.height, 1e-5f);
 }
 
-class SpriteRendererTest : public ::testing::Test {
+class RenderSpriteRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         renderer = &scene.CreateObject("s").AddComponent<SpriteRenderer>();
@@ -29,14 +29,14 @@ protected:
     std::array<TexturedQuad, 9> quads;
 };
 
-TEST_F(SpriteRendererTest, SimpleSpriteIsOneQuadAtItsPivot) {
+TEST_F(RenderSpriteRendererTest, SimpleSpriteIsOneQuadAtItsPivot) {
     renderer->transform().SetPosition({2, 1, 0});
     ASSERT_EQ(renderer->BuildQuads(quads), 1u);
     ExpectRectNear(BoundsOf(quads[0].corners), {2, 1, 1, 1});
     EXPECT_EQ(quads[0].uv, UVRect{});
 }
 
-TEST_F(SpriteRendererTest, SlicedSpriteKeepsCornersAtTheirSize) {
+TEST_F(RenderSpriteRendererTest, SlicedSpriteKeepsCornersAtTheirSize) {
     renderer->drawMode = SpriteDrawMode::Sliced;
     renderer->size = {3, 1.5f};
     ASSERT_EQ(renderer->BuildQuads(quads), 9u);
@@ -51,7 +51,7 @@ TEST_F(SpriteRendererTest, SlicedSpriteKeepsCornersAtTheirSize) {
     ExpectRectNear(BoundsOf(quads[0].corners), {0, 0, 0.5f, 0.5f});
 }
 
-TEST_F(SpriteRendererTest, FlipMirrorsAboutThePivot) {
+TEST_F(RenderSpriteRendererTest, FlipMirrorsAboutThePivot) {
     renderer->flipX = true;
     ExpectRectNear(renderer->bounds(), {-1, 0, 1, 1});
     renderer->BuildQuads(quads);
@@ -61,12 +61,12 @@ TEST_F(SpriteRendererTest, FlipMirrorsAboutThePivot) {
     ExpectRectNear(renderer->bounds(), {0, -1, 1, 1});
 }
 
-TEST_F(SpriteRendererTest, BoundsFollowRotation) {
+TEST_F(RenderSpriteRendererTest, BoundsFollowRotation) {
     renderer->transform().SetRotation(90);
     ExpectRectNear(renderer->bounds(), {-1, 0, 1, 1});
 }
 
-TEST_F(SpriteRendererTest, NoSpriteDrawsNothing) {
+TEST_F(RenderSpriteRendererTest, NoSpriteDrawsNothing) {
     renderer->sprite.reset();
     EXPECT_EQ(renderer->BuildQuads(quads), 0u);
 }

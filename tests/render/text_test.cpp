@@ -1,9 +1,8 @@
-#include "engine/render/text_rasterizer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/render/font.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/text_rasterizer.h"
 #include "tests/render/render_test_support.h"
 
 namespace eng {
@@ -11,7 +10,7 @@ namespace {
 
 using render_test::HeadlessRenderTest;
 
-TEST(FontTest, DefaultFontCoversChinese) {
+TEST(RenderFontTest, DefaultFontCoversChinese) {
     std::string error;
     auto font = Font::FindDefault(error);
     ASSERT_NE(font, nullptr) << error;
@@ -22,15 +21,15 @@ TEST(FontTest, DefaultFontCoversChinese) {
     EXPECT_NE(font->Face(24, true), face);
 }
 
-TEST(FontTest, MissingFontFileIsAnError) {
+TEST(RenderFontTest, MissingFontFileIsAnError) {
     std::string error;
     EXPECT_EQ(Font::FromFile("/nonexistent/font.ttf", 0, error), nullptr);
     EXPECT_NE(error.find("/nonexistent/font.ttf"), std::string::npos) << error;
 }
 
-class TextTest : public HeadlessRenderTest {};
+class RenderTextTest : public HeadlessRenderTest {};
 
-TEST_F(TextTest, TextureIsKeptUntilTextOrStyleChanges) {
+TEST_F(RenderTextTest, TextureIsKeptUntilTextOrStyleChanges) {
     TextRasterizer text;
     TextStyle style{.pixelSize = 20};
     const Texture* first = text.Rasterize(renderer, "Score 分数", style);
@@ -45,7 +44,7 @@ TEST_F(TextTest, TextureIsKeptUntilTextOrStyleChanges) {
     EXPECT_EQ(text.size(), Vec2{});
 }
 
-TEST_F(TextTest, LinesStackAndOutlineGrowsTheBlock) {
+TEST_F(RenderTextTest, LinesStackAndOutlineGrowsTheBlock) {
     Font& font = *renderer.font();
     const TextStyle style{.pixelSize = 20};
     const Vec2 one = MeasureText(font, "Hello", style);
@@ -61,7 +60,36 @@ TEST_F(TextTest, LinesStackAndOutlineGrowsTheBlock) {
     EXPECT_EQ(texture->size(), MeasureText(font, "Hello\n你好世界", outlined));
 }
 
-TEST_F(TextTest, TextMeshSizeFollowsPixelsPerUnitAndAnchor) {
+TEST_F(RenderTextTest, ShortLinesAlignInsideTheBlock) {
+    struct Case {
+        TextAlignment alignment;
+        float minInk, maxInk;  // where the short line's leftmost ink may start, in block widths
+    };
+    const Case cases[] = {
+        {TextAlignment::Left, 0, 0.1f}, {TextAlignment::Center, 0.35f, 0.5f}, {TextAlignment::Right, 0.75f, 1}};
+    for (const Case& c : cases) {
+        TextRasterizer text;
+        const Texture* texture = text.Rasterize(renderer, "MMMMM\nI", {.pixelSize = 12, .alignment = c.alignment});
+        ASSERT_NE(texture, nullptr);
+        const Vec2 size = texture->size();
+        ASSERT_LE(size.x, kWidth);
+        renderer.BeginFrame();
+        renderer.RenderCameras(scene, true);
+        renderer.DrawQuad(texture, {0, 0, size.x, size.y}, QuadFromRect({0, 0, size.x, size.y}), Color::White());
+        renderer.EndFrame(true);
+        // The short line is the lower half of the block.
+        int leftmost = kWidth;
+        for (int y = 0; y < static_cast<int>(size.y) / 2; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (PixelAt(x, y) != render_test::ToRgb(kBackground)) leftmost = std::min(leftmost, x);
+            }
+        }
+        EXPECT_GE(leftmost, c.minInk * size.x) << static_cast<int>(c.alignment);
+        EXPECT_LE(leftmost, c.maxInk * size.x) << static_cast<int>(c.alignment);
+    }
+}
+
+TEST_F(RenderTextTest, TextMeshSizeFollowsPixelsPerUnitAndAnchor) {
     auto& mesh = scene.CreateObject("tag").AddComponent<TextMesh>();
     mesh.text = "Ninja 忍者";
     mesh.fontSize = 20;

@@ -1,8 +1,19 @@
 #pragma once
+#include <string>
+
 #include "game/world/collision/collision_element.h"
 
 namespace vs {
 
-class Bullet : public CollisionElement {};
+// A flying obstacle: hangs until the player comes within 10 units, then flies at them; knocks the
+// runner back on contact.
+class Bullet : public CollisionElement {
+public:
+    std::string sound;
+    float soundVolume = 1;
+
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void Update() override;
+};
 
 }  // namespace vs

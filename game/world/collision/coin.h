@@ -3,6 +3,10 @@
 
 namespace vs {
 
-class Coin : public CollisionElement {};
+// Collected on touch: the runner adds it to the coins.
+class Coin : public CollisionElement {
+public:
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+};
 
 }  // namespace vs

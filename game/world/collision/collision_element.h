@@ -1,13 +1,15 @@
 #pragma once
-// Base of the world objects that react to contact instead of holding a rope. A runner's contact
-// handler looks the element up on the collider it touched and branches on its class.
+// Base of the world objects that react to contact instead of holding a rope. The element only
+// handles its own life (moving, fading, its effect and sound, removing itself); what a contact does
+// to the runner is decided by the runner's contact handler, which branches on the element's class.
 #include <memory>
 
 #include "engine/core/behaviour.h"
 
 namespace eng {
+class Collider2D;
 class Template;
-}
+}  // namespace eng
 
 namespace vs {
 
@@ -15,6 +17,16 @@ class CollisionElement : public eng::Behaviour {
 public:
     // Spawned on contact, when set.
     std::shared_ptr<eng::Template> effect;
+
+protected:
+    // The contact gate of coins, peppers, bullets and the flag: alone, nothing reacts once the
+    // player died or was caught; in a match, only the caught player's own touches are ignored.
+    static bool PickupGateOpen(const eng::Collider2D& other);
+    // Snails: nothing reacts once the player died or was caught, in every mode.
+    static bool SnailGateOpen();
+    void SpawnEffect() const;
+    // Per-frame work runs only while the world runs.
+    static bool WorldRuns();
 };
 
 }  // namespace vs

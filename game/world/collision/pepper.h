@@ -3,6 +3,10 @@
 
 namespace vs {
 
-class Pepper : public CollisionElement {};
+// One charge of sprint; the third collected starts one.
+class Pepper : public CollisionElement {
+public:
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+};
 
 }  // namespace vs

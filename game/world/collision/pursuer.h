@@ -1,8 +1,32 @@
 #pragma once
+// The dinosaur that chases the player: runs level with them at the segment speed, its rumble
+// growing as it closes in. Its touch knocks the player back and takes away all control.
+#include <string>
+
+#include "engine/core/event.h"
 #include "game/world/collision/collision_element.h"
+
+namespace eng {
+class AudioSource;
+}
 
 namespace vs {
 
-class Pursuer : public CollisionElement {};
+class Pursuer : public CollisionElement {
+public:
+    std::string sound;
+    float soundVolume = 1;
+
+    // Chase volume for a gap between player and pursuer, before the sound settings.
+    static float ChaseVolume(float gap);
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    eng::AudioSource* audioSource_ = nullptr;
+    eng::EventToken startToken_ = 0, pauseToken_ = 0;
+};
 
 }  // namespace vs

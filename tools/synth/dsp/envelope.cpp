@@ -25,14 +25,18 @@ double Adsr::At(double t, double noteLength) const {
     return r >= 1 ? 0 : fromLevel * (1.0 - r) * std::exp(-3.0 * r);
 }
 
-double Decay(double t, double timeConstant) { return t < 0 ? 0 : std::exp(-t / timeConstant); }
+double Decay(double t, double timeConstant) {
+    return t < 0 ? 0 : std::exp(-t / timeConstant);
+}
+
+double DecayFrom(double t, double start, double timeConstant) {
+    return t < start ? 1.0 : std::exp(-(t - start) / timeConstant);
+}
 
 double ExpSweep(double from, double to, double t, double duration) {
     const double x = std::clamp(t / duration, 0.0, 1.0);
     return from * std::pow(to / from, x);
 }
-
-double Ramp(double a, double b, double t) { return a + (b - a) * std::clamp(t, 0.0, 1.0); }
 
 double Bump(double t, double duration) {
     if (t <= 0 || t >= duration) return 0;

@@ -14,12 +14,12 @@ struct Adsr {
     double TotalLength(double noteLength) const { return noteLength + release; }
 };
 
-// exp(-t / timeConstant): a natural decay.
+// exp(-t / timeConstant): a natural decay; 0 before t = 0 (a sound that has not started).
 double Decay(double t, double timeConstant);
+// 1 until start, then a natural decay (a sound held, then let go).
+double DecayFrom(double t, double start, double timeConstant);
 // Glides from one value to another over duration along an exponential curve (musical for pitch).
 double ExpSweep(double from, double to, double t, double duration);
-// Linear interpolation from a to b as t goes 0..1 (clamped).
-double Ramp(double a, double b, double t);
 // 0 → 1 → 0 over duration, smooth (a raised-cosine bump), 0 outside.
 double Bump(double t, double duration);
 

@@ -7,10 +7,14 @@
 
 namespace synth {
 namespace {
-double SafeCutoff(double hz) { return std::clamp(hz, 10.0, 0.45 * kSampleRate); }
+double SafeCutoff(double hz) {
+    return std::clamp(hz, 10.0, 0.45 * kSampleRate);
+}
 }  // namespace
 
-void OnePole::SetCutoff(double hz) { coefficient_ = 1.0 - std::exp(-kTwoPi * SafeCutoff(hz) / kSampleRate); }
+void OnePole::SetCutoff(double hz) {
+    coefficient_ = 1.0 - std::exp(-kTwoPi * SafeCutoff(hz) / kSampleRate);
+}
 
 void Biquad::Set(double cutoff, double q) {
     const double w0 = kTwoPi * SafeCutoff(cutoff) / kSampleRate;

@@ -13,8 +13,12 @@ using Signal = std::vector<double>;
 // One signal per output channel (1 = mono, 2 = stereo), all of the same length.
 using Channels = std::vector<Signal>;
 
-inline std::size_t SamplesFor(double seconds) { return static_cast<std::size_t>(seconds * kSampleRate + 0.5); }
-inline double TimeOf(std::size_t sample) { return static_cast<double>(sample) / kSampleRate; }
+inline std::size_t SamplesFor(double seconds) {
+    return static_cast<std::size_t>(seconds * kSampleRate + 0.5);
+}
+inline double TimeOf(std::size_t sample) {
+    return static_cast<double>(sample) / kSampleRate;
+}
 
 // A signal of the given length whose sample at time t is voice(t); voice may keep state.
 Signal Generate(double seconds, const std::function<double(double)>& voice);

@@ -104,7 +104,8 @@ Channels ProcessPeriodic(const Signal& period, const std::function<Channels(cons
     Signal twice(period);
     twice.insert(twice.end(), period.begin(), period.end());
     Channels out = effect(twice);
-    for (Signal& channel : out) channel.erase(channel.begin(), channel.begin() + static_cast<std::ptrdiff_t>(period.size()));
+    for (Signal& channel : out)
+        channel.erase(channel.begin(), channel.begin() + static_cast<std::ptrdiff_t>(period.size()));
     return out;
 }
 

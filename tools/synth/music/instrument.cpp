@@ -33,9 +33,10 @@ Signal PluckedString(double frequency, double seconds, const PluckTone& tone, No
     Signal out(SamplesFor(seconds));
     std::size_t index = 0;
     double previous = 0, allPassIn = 0, allPassOut = 0;
-    for (double& sample : out) {
+    const std::size_t attack = SamplesFor(0.001);  // keeps the pluck crisp without a digital click
+    for (std::size_t i = 0; i < out.size(); ++i) {
         const double x = line[index];
-        sample = x;
+        out[i] = i < attack ? x * static_cast<double>(i) / static_cast<double>(attack) : x;
         const double averaged = 0.5 * (x + previous);
         previous = x;
         allPassOut = allPass * averaged + allPassIn - allPass * allPassOut;
@@ -93,7 +94,7 @@ Instrument Pad(const PadTone& tone) {
             const double vibrato = 1.0 + tone.vibratoDepth * std::sin(kTwoPi * tone.vibratoHz * t);
             double sum = 0;
             for (int v = 0; v < 3; ++v) sum += voices[v].Next(frequency * ratios[v] * vibrato);
-            const double opening = tone.cutoffOpening * Decay(t - tone.envelope.attack, tone.envelope.decay);
+            const double opening = tone.cutoffOpening * DecayFrom(t, tone.envelope.attack, tone.envelope.decay);
             lowPass.Set(tone.cutoff + opening, 0.8);
             return lowPass.Next(sum / 3.0) * tone.envelope.At(t, held) * velocity;
         });

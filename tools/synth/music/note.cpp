@@ -21,6 +21,8 @@ std::optional<int> ParseNote(std::string_view name) {
     return 12 * (octave + 1) + semitone;
 }
 
-double NoteFrequency(int midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0); }
+double NoteFrequency(int midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
+}
 
 }  // namespace synth

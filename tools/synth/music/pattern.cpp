@@ -7,7 +7,6 @@
 namespace synth {
 namespace {
 
-constexpr double kDefaultVelocity = 0.8;
 constexpr double kAccentVelocity = 1.0;
 constexpr double kSoftVelocity = 0.45;
 
@@ -24,12 +23,11 @@ void ForEachToken(std::string_view pattern, Visit visit) {
 }
 
 NoteEvent ParseSounding(std::string_view token, int step) {
-    NoteEvent event{.step = step};
+    NoteEvent event;
+    event.step = step;
     if (token.back() == '!' || token.back() == '?') {
         event.velocity = token.back() == '!' ? kAccentVelocity : kSoftVelocity;
         token.remove_suffix(1);
-    } else {
-        event.velocity = kDefaultVelocity;
     }
     if (token == "x") return event;
     for (std::size_t start = 0; start <= token.size();) {

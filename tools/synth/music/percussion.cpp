@@ -24,8 +24,8 @@ Instrument NoiseVoice(std::uint64_t seed, Voice voice) {
 double Membrane(double t, double from, double to, double glide, double ring) {
     const double k = std::log(to / from) / glide;
     // Phase of an exponential glide that settles at `to` after `glide` seconds.
-    const double phase = t < glide ? from * (std::exp(k * t) - 1.0) / k
-                                   : from * (std::exp(k * glide) - 1.0) / k + to * (t - glide);
+    const double phase =
+        t < glide ? from * (std::exp(k * t) - 1.0) / k : from * (std::exp(k * glide) - 1.0) / k + to * (t - glide);
     return std::sin(kTwoPi * phase) * Decay(t, ring);
 }
 
@@ -37,7 +37,8 @@ Instrument Kick() {
         OnePole clickTone(3000);
         return Generate(0.45, [&](double t) {
             const double body = Membrane(t, 160, 48, 0.07, 0.16);
-            return (body + clickTone.HighPass(click.Next()) * Decay(t, 0.003) * 0.4) * velocity;
+            const double snap = clickTone.HighPass(click.Next()) * std::min(1.0, t / 0.0005) * Decay(t, 0.003);
+            return (body + snap * 0.4) * velocity;
         });
     };
 }
@@ -55,7 +56,8 @@ Instrument BrushSnare(std::uint64_t seed) {
 Instrument Shaker(std::uint64_t seed) {
     return NoiseVoice(seed, [](Noise& noise, double, double) {
         Biquad band(Biquad::Kind::BandPass, 6000, 1.2);
-        return Generate(0.12, [&](double t) { return band.Next(noise.Next()) * std::min(1.0, t / 0.012) * Decay(t, 0.03) * 2.0; });
+        return Generate(
+            0.12, [&](double t) { return band.Next(noise.Next()) * std::min(1.0, t / 0.012) * Decay(t, 0.03) * 2.0; });
     });
 }
 
@@ -92,7 +94,8 @@ Instrument Tambourine(std::uint64_t seed) {
     return NoiseVoice(seed, [](Noise& noise, double, double) {
         Biquad hiss(Biquad::Kind::HighPass, 7000, 0.7);
         return Generate(0.25, [&](double t) {
-            const double jingle = std::sin(kTwoPi * 5230 * t) + std::sin(kTwoPi * 6870 * t) + std::sin(kTwoPi * 8120 * t);
+            const double jingle =
+                std::sin(kTwoPi * 5230 * t) + std::sin(kTwoPi * 6870 * t) + std::sin(kTwoPi * 8120 * t);
             // The jingles shiver as they knock together.
             const double shiver = 0.6 + 0.4 * std::sin(kTwoPi * 38 * t);
             return (hiss.Next(noise.Next()) * 1.2 + jingle * 0.12 * shiver) * Decay(t, 0.06);

@@ -90,8 +90,12 @@ void PrepareOneShot(Channels& channels) {
 
 }  // namespace
 
-double DbToGain(double db) { return std::pow(10.0, db / 20.0); }
-double GainToDb(double gain) { return gain > 1e-6 ? 20.0 * std::log10(gain) : -120.0; }
+double DbToGain(double db) {
+    return std::pow(10.0, db / 20.0);
+}
+double GainToDb(double gain) {
+    return gain > 1e-6 ? 20.0 * std::log10(gain) : -120.0;
+}
 
 Loudness Measure(const Channels& channels, double windowSeconds) {
     if (channels.empty() || channels.front().empty()) return {};

@@ -20,7 +20,7 @@ Signal Footfall(double from, double to, double ring, double earthCutoff, double 
     Oscillator boom(Waveform::Sine);
     double grain = 0;
     Signal out = Generate(ring * 4.5, [&](double t) {
-        if (scatter.Unit() < 0.002 * debris * Decay(t - 0.03, 0.15)) grain = 1.0;
+        if (scatter.Unit() < 0.002 * debris * DecayFrom(t, 0.03, 0.15)) grain = 1.0;
         grain *= 0.992;
         return boom.Next(ExpSweep(from, to, t, ring * 0.8)) * Decay(t, ring) +
                earth.LowPass(noise.Next()) * Decay(t, ring * 0.35) * 2.0 + rattle.Next(noise.Next()) * grain * debris;
@@ -31,9 +31,13 @@ Signal Footfall(double from, double to, double ring, double earthCutoff, double 
 
 }  // namespace
 
-Signal PursuerStep() { return Footfall(62, 28, 0.16, 260, 1.0, 101); }
+Signal PursuerStep() {
+    return Footfall(62, 28, 0.16, 260, 1.0, 101);
+}
 
-Signal AnimalStep() { return Footfall(135, 65, 0.06, 650, 0.0, 111); }
+Signal AnimalStep() {
+    return Footfall(135, 65, 0.06, 650, 0.0, 111);
+}
 
 Signal PursuerRumble() {
     // Everything here repeats exactly every kRumbleSeconds: whole numbers of cycles of each
@@ -80,7 +84,7 @@ Signal WingFlap() {
     Biquad air(Biquad::Kind::BandPass, 650, 0.8);
     OnePole body(300);
     return Generate(0.26, [&](double t) {
-        const double level = t < 0.04 ? (t / 0.04) * (t / 0.04) : Decay(t - 0.04, 0.05);
+        const double level = std::min(1.0, (t / 0.04) * (t / 0.04)) * DecayFrom(t, 0.04, 0.05);
         const double n = noise.Next();
         return (air.Next(n) * 2.2 + body.LowPass(n) * 1.2) * level;
     });

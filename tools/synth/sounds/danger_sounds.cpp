@@ -49,7 +49,7 @@ Signal BulletFly() {
     return Generate(kSeconds, [&](double t) {
         air.Set(ExpSweep(1800, 700, t, kSeconds), 2.0);
         const double doppler = ExpSweep(1000, 520, t - kPass + 0.06, 0.12);
-        const double level = t < kPass ? (t / kPass) * (t / kPass) : Decay(t - kPass, 0.09);
+        const double level = std::min(1.0, (t / kPass) * (t / kPass)) * DecayFrom(t, kPass, 0.09);
         const double spin = 0.8 + 0.2 * std::sin(kTwoPi * 40 * t);
         return (air.Next(noise.Next()) * 2.5 + whineTone.LowPass(whine.Next(doppler)) * 0.4) * level * spin;
     });
@@ -87,7 +87,8 @@ Signal GameOver() {
     const Instrument last = Pad(horn);
     Signal out;
     const char* falling[] = {"G3", "F#3", "F3"};
-    for (int i = 0; i < 3; ++i) MixInto(out, step(NoteFrequency(*ParseNote(falling[i])), 0.3, 1.0), SamplesFor(0.33 * i));
+    for (int i = 0; i < 3; ++i)
+        MixInto(out, step(NoteFrequency(*ParseNote(falling[i])), 0.3, 1.0), SamplesFor(0.33 * i));
     MixInto(out, last(NoteFrequency(*ParseNote("E3")), 0.95, 1.0), SamplesFor(0.99));
     return WithRoom(out, 0.35, {.roomSize = 0.6, .damping = 0.5}, 0.4);
 }

@@ -12,7 +12,9 @@
 namespace synth {
 namespace {
 
-double Note(const char* name) { return NoteFrequency(*ParseNote(name)); }
+double Note(const char* name) {
+    return NoteFrequency(*ParseNote(name));
+}
 
 // A bright chime partial set: the fundamental with its octave and twelfth.
 double Chime(double frequency, double t, double ring) {
@@ -26,7 +28,8 @@ Signal Arpeggio(const Instrument& voice, std::initializer_list<const char*> note
                 double velocity = 1.0) {
     Signal out;
     std::size_t i = 0;
-    for (const char* name : notes) MixInto(out, voice(Note(name), held, velocity), SamplesFor(gap * static_cast<double>(i++)));
+    for (const char* name : notes)
+        MixInto(out, voice(Note(name), held, velocity), SamplesFor(gap * static_cast<double>(i++)));
     return out;
 }
 
@@ -39,7 +42,7 @@ Signal Coin() {
 
 Signal Pepper() {
     Noise noise(31), crackles(32);
-    Biquad hiss(Biquad::Kind::HighPass, 3200, 0.7);
+    Biquad hiss(Biquad::Kind::HighPass, 3200, 0.7), tame(Biquad::Kind::LowPass, 9000, 0.7);
     Biquad pop(Biquad::Kind::BandPass, 2400, 2.0);
     Oscillator rise(Waveform::Saw);
     OnePole riseTone(2500);
@@ -48,9 +51,9 @@ Signal Pepper() {
         // Fat spitting in the pan: sparse pops over a steady hiss.
         if (crackles.Unit() < 0.0025) crackle = 0.6 + 0.4 * crackles.Unit();
         crackle *= 0.985;
-        const double sizzle = hiss.Next(noise.Next()) * (0.8 + 0.2 * std::sin(kTwoPi * 9 * t));
+        const double sizzle = tame.Next(hiss.Next(noise.Next())) * (0.8 + 0.2 * std::sin(kTwoPi * 9 * t));
         const double spit = pop.Next(noise.Next()) * crackle * 4.0;
-        const double level = std::min(1.0, t / 0.012) * (t < 0.45 ? 1.0 : Decay(t - 0.45, 0.09));
+        const double level = std::min(1.0, t / 0.012) * DecayFrom(t, 0.45, 0.09);
         const double fwip = riseTone.LowPass(rise.Next(ExpSweep(380, 1700, t, 0.16))) * Bump(t, 0.2) * 0.35;
         return (sizzle * 0.9 + spit) * level + fwip;
     });
@@ -63,7 +66,7 @@ Signal Sprint() {
     Biquad engineTone(Biquad::Kind::LowPass, 1800, 1.2);
     return Generate(0.6, [&](double t) {
         band.Set(ExpSweep(300, 3200, t, 0.42), 1.1);
-        const double air = band.Next(noise.Next()) * 2.0 * std::min(1.0, t / 0.05) * Decay(t - 0.35, 0.08);
+        const double air = band.Next(noise.Next()) * 2.0 * std::min(1.0, t / 0.05) * DecayFrom(t, 0.35, 0.08);
         const double tone = engineTone.Next(engine.Next(ExpSweep(180, 820, t, 0.4))) * Bump(t, 0.5) * 0.5;
         const double kick = std::sin(kTwoPi * ExpSweep(140, 60, t, 0.06) * t) * Decay(t, 0.05) * 0.7;
         return air + tone + kick;
@@ -105,7 +108,7 @@ Signal Reward() {
                                   .vibratoHz = 5.5,
                                   .vibratoDepth = 0.004});
     Signal out = Arpeggio(brass, {"G4", "C5", "E5"}, 0.13, 0.1);
-    for (const char* note : {"C5", "E5", "G5", "C6"}) MixInto(out, brass(Note(note), 0.75, 0.8), SamplesFor(0.39));
+    for (const char* note : {"C5", "E5", "G5", "C6"}) MixInto(out, brass(Note(note), 0.75, 0.6), SamplesFor(0.39));
     Noise noise(51);
     Biquad sparkle(Biquad::Kind::HighPass, 6000, 0.7);
     const Signal cymbal = Generate(1.0, [&](double t) { return sparkle.Next(noise.Next()) * Decay(t, 0.35) * 0.25; });

@@ -34,10 +34,10 @@ Signal RopeLaunch(int variant) {
     Oscillator zip(Waveform::Sine);
     const double peakAt = 0.35 * w.seconds;
     return Generate(w.seconds, [&](double t) {
-        const double centre = t < peakAt ? ExpSweep(w.from, w.peak, t, peakAt)
-                                         : ExpSweep(w.peak, w.to, t - peakAt, w.seconds - peakAt);
+        const double centre =
+            t < peakAt ? ExpSweep(w.from, w.peak, t, peakAt) : ExpSweep(w.peak, w.to, t - peakAt, w.seconds - peakAt);
         band.Set(centre, w.q);
-        const double level = std::min(1.0, t / 0.03) * Decay(t - peakAt, 0.22 * w.seconds);
+        const double level = std::min(1.0, t / 0.03) * DecayFrom(t, peakAt, 0.22 * w.seconds);
         // The rope whips: a fast flutter on the air noise.
         const double flutter = 1.0 - 0.18 * (0.5 + 0.5 * std::sin(kTwoPi * 34 * t));
         const double tone = zip.Next(ExpSweep(w.zipFrom, w.zipTo, t, peakAt * 1.4)) * 0.12;

@@ -8,21 +8,21 @@ namespace synth {
 Signal RopeLaunch(int variant);  // 0..2: whooshes of the rope leaving the hand
 Signal RopeConnect();            // the rope's tip biting: a taut pluck
 Signal Coin();
-Signal Pepper();                 // a sizzling power-up
+Signal Pepper();  // a sizzling power-up
 Signal Sprint();
 Signal Combo();
 Signal Revive();
 Signal Reward();
 Signal UiClick();
 
-Signal BulletWarning();          // rising alarm before a bullet comes
+Signal BulletWarning();  // rising alarm before a bullet comes
 Signal BulletFly();
 Signal Hit();
 Signal Fall();
 Signal GameOver();
 
-Signal PursuerStep();            // the chasing dinosaur's footfall
-Signal PursuerRumble();          // its seamless low rumble loop
+Signal PursuerStep();    // the chasing dinosaur's footfall
+Signal PursuerRumble();  // its seamless low rumble loop
 Signal Snail();
 Signal AnimalStep();
 Signal WingFlap();

@@ -1,0 +1,15 @@
+#include "game/devtools/quick_start.h"
+
+#include "game/flow/game_manager.h"
+
+namespace vs {
+
+void QuickStart::Start() {
+    GameManager* gm = GameManager::instance();
+    if (!gm || gm->windows) return;
+    // As after a restart: the start routine holds the run until the first tap.
+    gm->isWaiting = true;
+    gm->RestartCallback();
+}
+
+}  // namespace vs

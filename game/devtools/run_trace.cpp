@@ -1,0 +1,69 @@
+#include "game/devtools/run_trace.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/flow/game_manager.h"
+#include "game/swing/camera_control.h"
+#include "game/swing/player_physx.h"
+#include "game/swing/rope.h"
+
+namespace vs {
+namespace {
+const char* RopeState(const Rope* rope) {
+    if (!rope) return "idle";
+    if (rope->isLaunching) return "launching";
+    return rope->isConnecting ? "connected" : "idle";
+}
+}  // namespace
+
+RunTrace::~RunTrace() {
+    if (file_) std::fclose(file_);
+}
+
+void RunTrace::Open(const std::filesystem::path& file) {
+    if (file.empty()) return;
+    file_ = std::fopen(file.c_str(), "w");
+    if (!file_) eng::Log::Error("trace: cannot write \"" + file.string() + "\"");
+}
+
+void RunTrace::OnDestroy() {
+    if (GameManager* gm = watched_.get()) gm->onPlayerDeath.Unsubscribe(deathToken_);
+    if (file_) std::fflush(file_);
+}
+
+void RunTrace::LateUpdate() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    if (watched_.get() != gm) Watch();
+    if (gm->isGaming && !wasGaming_) ++runs_;
+    wasGaming_ = gm->isGaming && !gm->isDead;
+    bestDistance_ = std::max(bestDistance_, gm->distance());
+    maxCombo_ = std::max(maxCombo_, gm->maxCombo);
+    if (!file_) return;
+    const PlayerPhysx* body = gm->playerPhysx.get();
+    const Rope* rope = gm->rope.get();
+    const CameraControl* camera = gm->cameraControl.get();
+    const eng::Vec2 p = body ? body->position() : eng::Vec2{};
+    const eng::Vec2 v = body ? body->velocity() : eng::Vec2{};
+    const eng::Vec2 origin = rope ? rope->origin : eng::Vec2{};
+    const eng::Vec3 cam = camera ? camera->transform().position() : eng::Vec3{};
+    std::fprintf(file_,
+                 "{\"frame\":%ld,\"x\":%.4f,\"y\":%.4f,\"vx\":%.5f,\"vy\":%.5f,\"motion\":%d,\"ropeState\":\"%s\","
+                 "\"ropeLength\":%.4f,\"ropeOrigin\":[%.4f,%.4f],\"combo\":%d,\"comboBuff\":%d,\"distance\":%.3f,"
+                 "\"isPause\":%s,\"isWaiting\":%s,\"isDead\":%s,\"cameraX\":%.4f,\"cameraY\":%.4f,\"objects\":%zu}\n",
+                 scene().time().frameCount(), p.x, p.y, v.x, v.y, body ? static_cast<int>(body->motion) : 0,
+                 RopeState(rope), rope ? rope->length : 0.0f, origin.x, origin.y, gm->combo(), gm->comboBuff(),
+                 gm->distance(), gm->isPause ? "true" : "false", gm->isWaiting ? "true" : "false",
+                 gm->isDead ? "true" : "false", cam.x, cam.y, scene().objectCount());
+}
+
+void RunTrace::Watch() {
+    GameManager* gm = GameManager::instance();
+    watched_ = gm;
+    deathToken_ = gm->onPlayerDeath.Subscribe([this] { ++deaths_; });
+}
+
+}  // namespace vs

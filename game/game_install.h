@@ -1,0 +1,21 @@
+#pragma once
+// Puts the game into a started engine: layers, components, shaders, scenes and the developer
+// tools asked for on the command line; then loads the start-up scene.
+#include <filesystem>
+
+namespace eng {
+class Engine;
+}
+
+namespace vs {
+
+struct GameOptions {
+    bool autoplay = false;
+    std::filesystem::path traceFile;
+    // Skip the logo: start in the game scene (benchmarks, tests).
+    bool skipIntro = false;
+};
+
+void InstallGame(eng::Engine& engine, const GameOptions& options);
+
+}  // namespace vs

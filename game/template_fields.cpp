@@ -1,0 +1,36 @@
+#include "game/template_fields.h"
+
+#include <string>
+
+#include "engine/resources/json_fields.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+
+namespace vs {
+
+namespace {
+bool LoadTemplate(const std::string& path, std::string_view field, std::shared_ptr<eng::Template>& out,
+                  eng::TemplateContext& context) {
+    out = context.resources().Load<eng::Template>(path);
+    if (!out) context.Report("template \"" + path + "\" of field \"" + std::string(field) + "\" did not load");
+    return out != nullptr;
+}
+}  // namespace
+
+bool ReadTemplate(const nlohmann::json& fields, std::string_view key, std::shared_ptr<eng::Template>& out,
+                  eng::TemplateContext& context) {
+    std::string path;
+    return eng::ReadString(fields, key, path, context) && LoadTemplate(path, key, out, context);
+}
+
+bool ReadTemplate(const nlohmann::json& list, std::size_t index, std::shared_ptr<eng::Template>& out,
+                  eng::TemplateContext& context) {
+    const nlohmann::json& entry = list[index];
+    if (!entry.is_string()) {
+        context.Report("entry " + std::to_string(index) + " of a template list is not a path");
+        return false;
+    }
+    return LoadTemplate(entry.get<std::string>(), "list", out, context);
+}
+
+}  // namespace vs

@@ -1,0 +1,22 @@
+#pragma once
+// Field loaders for the game's components: template references by resource path.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <cstddef>
+#include <string_view>
+
+namespace eng {
+class Template;
+class TemplateContext;
+}  // namespace eng
+
+namespace vs {
+
+// fields[key] names a template ("Other/Dust"); a path that does not load is reported.
+bool ReadTemplate(const nlohmann::json& fields, std::string_view key, std::shared_ptr<eng::Template>& out,
+                  eng::TemplateContext& context);
+// The same for entry `index` of a JSON list.
+bool ReadTemplate(const nlohmann::json& list, std::size_t index, std::shared_ptr<eng::Template>& out,
+                  eng::TemplateContext& context);
+
+}  // namespace vs

@@ -1,0 +1,71 @@
+#include "game/world/collision/pursuer.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/resources/resources.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_parameter.h"
+#include "game/progress/game_save.h"
+#include "game/swing/physx.h"
+
+namespace vs {
+
+float Pursuer::ChaseVolume(float gap) {
+    const float silentFrom = GameParameter::pursuerInitialDistance * 1.5f - 3;
+    return 1 - std::clamp(gap / silentFrom, 0.0f, 1.0f);
+}
+
+void Pursuer::Awake() {
+    audioSource_ = gameObject().GetComponent<eng::AudioSource>();
+    if (audioSource_ && !sound.empty()) {
+        if (eng::Resources* resources = scene().Service<eng::Resources>()) {
+            audioSource_->SetClip(resources->Load<eng::AudioClip>(sound));
+        }
+    }
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    startToken_ = gm->onStart.Subscribe([this] {
+        if (audioSource_ && audioSource_->isActiveAndEnabled()) {
+            audioSource_->SetVolume(0);
+            audioSource_->Play();
+        }
+    });
+    pauseToken_ = gm->onPause.Subscribe([this](bool paused) {
+        if (!audioSource_) return;
+        if (paused) {
+            audioSource_->Pause();
+        } else {
+            audioSource_->UnPause();
+        }
+    });
+}
+
+void Pursuer::OnDestroy() {
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    gm->onStart.Unsubscribe(startToken_);
+    gm->onPause.Unsubscribe(pauseToken_);
+}
+
+void Pursuer::Update() {
+    if (!WorldRuns()) return;
+    const GameManager* gm = GameManager::instance();
+    if (!gm->isAIMode && (gm->isTouchPursuer() || gm->isDead)) return;
+    const eng::Transform* player = gm->playerTrans.get();
+    if (!player) return;
+    eng::Vec3 p = transform().position();
+    p.x += gm->pursuerSpeed * GameParameter::pursuerSpeed * Physx::Time * 2;
+    p.y = player->position().y;
+    transform().SetPosition(p);
+    if (audioSource_) {
+        const GameSave* save = GameManager::save();
+        const float settings = save ? save->soundVolume() : 1;
+        audioSource_->SetVolume(ChaseVolume(player->position().x - p.x) * soundVolume * settings);
+    }
+}
+
+}  // namespace vs

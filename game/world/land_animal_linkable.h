@@ -1,0 +1,31 @@
+#pragma once
+// A walking animal: stops while hooked and carries the rope with it; removes itself far from view.
+#include "engine/core/object.h"
+#include "game/world/movable_linkable.h"
+
+namespace eng {
+class Animator;
+}
+
+namespace vs {
+
+enum class LandAnimal { Mammoth = 0, Tyrannosaurus = 1, Brachiosaurus = 2 };
+
+class LandAnimalLinkable : public MovableLinkable {
+public:
+    LandAnimal animalType() const { return animalType_; }
+    void SetAnimalType(LandAnimal type) { animalType_ = type; }
+    eng::Ref<eng::Animator> animator;
+
+    void OnLink(eng::Vec3 point) override;
+    void OnBreak() override;
+    void Update() override;
+
+protected:
+    void GetValueByType() override;
+
+private:
+    LandAnimal animalType_ = LandAnimal::Mammoth;
+};
+
+}  // namespace vs

@@ -1,0 +1,60 @@
+#include "tests/support/game_harness.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "app/resource_roots.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "game/flow/game_manager.h"
+#include "game/swing/camera_control.h"
+
+namespace vs::testing {
+
+namespace {
+std::filesystem::path FreshDataFolder() {
+    static std::atomic<int> count{0};
+    return std::filesystem::temp_directory_path() /
+           ("vs_game_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
+}
+}  // namespace
+
+GameHarness::GameHarness(GameOptions options, std::vector<eng::ScreenshotRequest> screenshots)
+    : dataFolder_(FreshDataFolder()) {
+    std::filesystem::remove_all(dataFolder_);
+    std::filesystem::create_directories(dataFolder_);
+    eng::EngineConfig config;
+    config.headless = true;
+    config.seed = 1;
+    config.resourceRoots = DefaultResourceRoots();
+    config.platform.dataFolder = dataFolder_;
+    config.screenshots = std::move(screenshots);
+    ok_ = engine_.Initialize(config, error_);
+    if (!ok_) return;
+    options.skipIntro = true;
+    InstallGame(engine_, options);
+    Step(2);  // the load takes effect at the end of the first frame; the scene starts in the second
+}
+
+GameHarness::~GameHarness() { std::filesystem::remove_all(dataFolder_); }
+
+void GameHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_.Step();
+}
+
+void GameHarness::TapScreen(eng::Vec2 screen) {
+    // Input is aged at the start of a frame, so the press is made from inside the frame through
+    // the same calls the window's mouse events make.
+    engine_.input().PointerMove(screen);
+    engine_.input().PointerDown(screen);
+    engine_.input().PointerUp(screen);
+}
+
+void GameHarness::TapWorld(eng::Vec2 world) {
+    const GameManager* gm = GameManager::instance();
+    const CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
+    if (!camera || !camera->mainCamera()) return;
+    TapScreen(camera->mainCamera()->WorldToScreenPoint({world, 0}).xy());
+}
+
+}  // namespace vs::testing

@@ -1,0 +1,37 @@
+#pragma once
+// The real game, booted headless in its game scene with a fixed seed and a fresh data folder, for
+// scenario tests: step frames, tap like a finger, read the game's state.
+#include <filesystem>
+#include <string>
+
+#include "engine/runtime/engine.h"
+#include "game/game_install.h"
+
+namespace vs::testing {
+
+class GameHarness {
+public:
+    explicit GameHarness(GameOptions options = {}, std::vector<eng::ScreenshotRequest> screenshots = {});
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+    ~GameHarness();
+
+    bool ok() const { return ok_; }
+    const std::string& error() const { return error_; }
+    eng::Engine& engine() { return engine_; }
+    eng::Scene& scene() { return engine_.scene(); }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    void Step(int frames = 1);
+    // A tap at a screen point: down in this frame, up in the next.
+    void TapScreen(eng::Vec2 screen);
+    void TapWorld(eng::Vec2 world);
+
+private:
+    std::filesystem::path dataFolder_;
+    eng::Engine engine_;
+    std::string error_;
+    bool ok_ = false;
+};
+
+}  // namespace vs::testing
