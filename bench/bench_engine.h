@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/resource_roots.h"
 #include "engine/runtime/engine.h"
 
 namespace vs::bench {
@@ -14,7 +15,7 @@ namespace vs::bench {
 inline std::unique_ptr<eng::Engine> StartHeadlessEngine(benchmark::State& state) {
     eng::EngineConfig config;
     config.headless = true;
-    config.resourceRoots = {VINESWING_RESOURCES};
+    config.resourceRoots = DefaultResourceRoots();
     config.platform.dataFolder = std::filesystem::temp_directory_path() / "vineswing-bench";
     auto engine = std::make_unique<eng::Engine>();
     std::string error;

@@ -17,6 +17,12 @@ void Input::BeginFrame() {
     releaseNextFrame_ = false;
     std::erase_if(keys_, [](const KeyState& k) { return !k.held && !k.down; });
     for (KeyState& k : keys_) k.down = k.up = false;
+    if (queuedTap_) {
+        PointerMove(*queuedTap_);
+        PointerDown(*queuedTap_);
+        PointerUp(*queuedTap_);
+        queuedTap_.reset();
+    }
 }
 
 void Input::HandleEvent(const SDL_Event& e) {

@@ -3,6 +3,7 @@
 // Screen positions are in logical pixels with the origin at the bottom left, y up.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -36,6 +37,9 @@ public:
     void PointerUp(Vec2 screen);
     void KeyDown(int keycode);
     void KeyUp(int keycode);
+    // A tap asked for between frames (tests, tools): it begins in the next frame and ends in the
+    // one after, as a quick click does.
+    void QueueTap(Vec2 screen) { queuedTap_ = screen; }
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const { return touches_[static_cast<std::size_t>(index)]; }
@@ -59,6 +63,7 @@ private:
     bool pointerHeld_ = false;
     // A press and release within one frame still shows the touch as began; it ends next frame.
     bool releaseNextFrame_ = false;
+    std::optional<Vec2> queuedTap_;
     std::vector<Touch> touches_;
     std::vector<KeyState> keys_;
 };

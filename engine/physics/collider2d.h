@@ -5,9 +5,10 @@
 // size. It belongs to the nearest enabled Rigidbody2D on its object or up its parents; without one
 // it is a static collider that code may still move freely. Its layer and tag are its object's.
 // A trigger reports OnTriggerEnter2D / OnTriggerExit2D with every collider it touches (see
-// Physics2D::Step); disabling or destroying a collider ends its contacts, and the other side, if it
-// stays alive, is told of the exit at once. A solid collider of a dynamic body collides with the
-// other solid colliders unless their layers ignore each other.
+// Physics2D::Step). Disabling a collider, or deactivating or destroying its object, ends its
+// contacts at once (a destruction when it takes effect, at the end of the frame): the exits go to
+// each side that is still active and not being destroyed. A solid collider of a dynamic body
+// collides with the other solid colliders unless their layers ignore each other.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -1,12 +1,13 @@
 #pragma once
 // A hinge between the Rigidbody2D on this object and connectedBody (or a fixed point of the world
-// when no body was ever connected): the point anchor of this object and the point connectedAnchor
+// while connectedBody is null): the point anchor of this object and the point connectedAnchor
 // of the connected object are held together, each in its object's local space (scale included; a
 // world point when pinned to the world). Enabling the component creates the hinge, disabling it
 // removes it, so a rag doll's joints can wait disabled until they are needed.
 //
 // The angle is this body's rotation minus the connected body's, minus referenceAngle, in degrees;
-// with useLimits it stays within [lowerAngle, upperAngle].
+// with useLimits it stays within [lowerAngle, upperAngle]. So with referenceAngle 0 the limits
+// count from the pose in which both bodies are turned alike, as limbs built straight are.
 #include <typeindex>
 
 #include "engine/core/behaviour.h"

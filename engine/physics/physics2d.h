@@ -44,8 +44,8 @@ public:
     // One frame: colliders, bodies and joints take their transforms' poses; rigid bodies advance by
     // the whole fixed steps that fit into the accumulated deltaTime (at most a few per frame) and
     // write their poses back; then OnTriggerEnter2D / OnTriggerExit2D go to every active behaviour of
-    // both objects of each contact that began or ended (and of their rigid bodies' objects), once
-    // all of them are known, so callbacks may create and destroy objects freely.
+    // both objects of each contact that began or ended (and of their rigid bodies' objects), exits
+    // first, once all of them are known, so callbacks may create and destroy objects freely.
     void Step(Scene& scene, float deltaTime);
 
     Vec2 gravity() const;
@@ -62,7 +62,8 @@ public:
     bool GetIgnoreLayerCollision(int layerA, int layerB) const { return layers_.Ignores(layerA, layerB); }
 
     // Queries see triggers and solid colliders of the layers in layerMask, with the poses their
-    // transforms have right now. Among equally good candidates the oldest collider wins.
+    // transforms have right now. Among equally good candidates the one enabled first wins, and the
+    // contacts of one Step are reported in that order too.
     //
     // The first collider on the ray from origin along direction, within distance (infinite allowed).
     // A zero direction, or a distance of 0, asks for a collider containing origin (distance 0).

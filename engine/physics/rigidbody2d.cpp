@@ -148,6 +148,7 @@ void Rigidbody2D::CreateBody(b2World& world) {
     body_ = world.CreateBody(&def);
     syncedPosition_ = position;
     syncedRotation_ = rotation;
+    NoteBodyPose();
     MassChanged();
 }
 
@@ -173,7 +174,13 @@ void Rigidbody2D::SyncPose() {
     body_->SetTransform(ToB2(position), rotation * kDeg2Rad);
     syncedPosition_ = position;
     syncedRotation_ = rotation;
+    NoteBodyPose();
     Moved();
+}
+
+void Rigidbody2D::NoteBodyPose() {
+    bodyPosition_ = FromB2(body_->GetPosition());
+    bodyAngle_ = body_->GetAngle();
 }
 
 bool Rigidbody2D::MayMove() const {
@@ -181,10 +188,13 @@ bool Rigidbody2D::MayMove() const {
 }
 
 void Rigidbody2D::WriteBackPose() {
-    Transform& t = transform();
     const Vec2 position = FromB2(body_->GetPosition());
+    // An unmoved body leaves its transform alone (rewriting a child's pose only adds rounding).
+    if (position == bodyPosition_ && body_->GetAngle() == bodyAngle_) return;
+    NoteBodyPose();
+    Transform& t = transform();
     t.SetPosition({position.x, position.y, t.position().z});
-    t.SetRotation(body_->GetAngle() * kRad2Deg);
+    t.SetRotation(bodyAngle_ * kRad2Deg);
     // What the transform reads back, so that the next sync sees no move by code.
     syncedPosition_ = t.position().xy();
     syncedRotation_ = t.rotation();

@@ -84,6 +84,7 @@ private:
     void SyncPose();
     bool MayMove() const;
     void WriteBackPose();
+    void NoteBodyPose();
     void MassChanged() { massDirty_ = true; }
     // Its colliders' contacts may have changed (see Collider2D::Moved).
     void Moved();
@@ -106,9 +107,11 @@ private:
     bool massDirty_ = true;
     bool mayMoveBeforeStep_ = false;
     std::uint32_t movedInPass_ = 0;
-    // The transform's pose when the body last took it or gave it back.
+    // The transform's pose when the body last took it or gave it back, and the body's own then.
     Vec2 syncedPosition_;
     float syncedRotation_ = 0;
+    Vec2 bodyPosition_;
+    float bodyAngle_ = 0;
 };
 
 }  // namespace eng

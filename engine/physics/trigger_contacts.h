@@ -1,9 +1,9 @@
 #pragma once
-// The touching pairs in which at least one collider is a trigger, found by testing each trigger's
-// shapes against the broad phase whatever the bodies' types, and the enter and exit reports made
-// from the pairs that began or ended. Reports are queued first and dispatched after, so callbacks
-// may create, destroy, enable and disable colliders (a collider disabled during a dispatch has its
-// exits queued behind the others).
+// The touching pairs in which at least one collider is a trigger, found with the broad phase and
+// Box2D's overlap test whatever the bodies' types (Box2D itself only pairs dynamic bodies), and the
+// enter and exit reports made from the pairs that began or ended. Reports are queued first and
+// dispatched after, so callbacks may create, destroy, enable and disable colliders (a collider
+// disabled during a dispatch has its exits queued behind the others).
 #include <cstdint>
 #include <span>
 #include <vector>

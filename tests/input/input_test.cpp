@@ -42,6 +42,18 @@ TEST(InputTest, KeyDownLastsOneFrame) {
     EXPECT_FALSE(in.GetKey('a'));
 }
 
+TEST(InputTest, QueuedTapBeginsInTheNextFrame) {
+    Input in;
+    in.QueueTap({3, 4});
+    EXPECT_EQ(in.touchCount(), 0);
+    in.BeginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.GetTouch(0).position, (Vec2{3, 4}));
+    in.BeginFrame();
+    EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
+}
+
 TEST(InputTest, NoTouchWithoutPointer) {
     Input in;
     in.BeginFrame();

@@ -206,6 +206,22 @@ TEST_F(PhysicsTriggersTest, IgnoredLayersReportNoContact) {
     physics.IgnoreLayerCollision(8, 9, false);
     Frame();
     EXPECT_EQ(TakeContacts(), (Lines{"a enter b", "b enter a"}));
+    physics.IgnoreLayerCollision(8, 9);
+    Frame();
+    EXPECT_EQ(TakeContacts(), (Lines{"a exit b", "b exit a"}));
+    b.gameObject().SetLayer(10);
+    Frame();
+    EXPECT_EQ(TakeContacts(), (Lines{"a enter b", "b enter a"})) << "a collider on a new layer is filtered anew";
+}
+
+TEST_F(PhysicsTriggersTest, ABodyFallingThroughATriggerEntersAndLeavesOnce) {
+    LoggedTrigger("zone", {0, 0}, {4, 1});
+    GameObject& stone = Object("stone", {0, 3});
+    stone.AddComponent<BoxCollider2D>().SetSize({0.5f, 0.5f});
+    stone.AddComponent<Rigidbody2D>();
+    Frames(120);
+    EXPECT_EQ(TakeContacts(), (Lines{"zone enter stone", "zone exit stone"}));
+    EXPECT_LT(stone.transform().position().y, -5);
 }
 
 TEST(PhysicsProvisionTest, CollidersMadeBeforeThePhysicsWasProvidedJoinAtTheFirstStep) {

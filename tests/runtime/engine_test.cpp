@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "tests/runtime/headless_engine.h"
@@ -49,6 +50,11 @@ TEST_F(HeadlessRun, ProvidesEveryModuleToTheScene) {
     EXPECT_NE(scene.Service<Platform>(), nullptr);
     EXPECT_NE(scene.Service<RunReport>(), nullptr);
     EXPECT_TRUE(engine.audio().silent());
+}
+
+TEST_F(HeadlessRun, FindsSpritesInResourcesAndSoundsGeneratedByTheBuild) {
+    EXPECT_NE(engine.resources().Load<Sprite>("Sprites/Demo/sun"), nullptr);
+    EXPECT_NE(engine.resources().Load<AudioClip>("Sound/coin"), nullptr);
 }
 
 TEST_F(HeadlessRun, DefaultSeedIsOne) {

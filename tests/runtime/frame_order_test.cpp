@@ -90,7 +90,7 @@ TEST_F(FrameOrder, PhysicsStartUpdateRoutinesLateRenderThenDestruction) {
                                              "2 late", "2 visible", "2 destroy"}));
 }
 
-TEST_F(FrameOrder, SceneLoadRequestedDuringAFrameHappensAfterItsDestruction) {
+TEST_F(FrameOrder, SceneLoadRequestedInAFrameHappensAtItsEnd) {
     Scene& scene = engine.scene();
     engine.sceneManager().Register("Next",
                                    [&](Scene& s) { log.push_back("build " + std::to_string(s.objectCount())); });

@@ -2,6 +2,7 @@
 // A headless engine on a throw-away data folder, for tests.
 #include <gtest/gtest.h>
 
+#include "app/resource_roots.h"
 #include "engine/runtime/engine.h"
 #include "tests/platform/temp_folder.h"
 
@@ -12,7 +13,7 @@ inline EngineConfig HeadlessConfig(const std::filesystem::path& dataFolder) {
     config.headless = true;
     config.width = 640;
     config.height = 360;
-    config.resourceRoots = {VINESWING_RESOURCES};
+    config.resourceRoots = vs::DefaultResourceRoots();
     config.platform.dataFolder = dataFolder;
     return config;
 }

@@ -43,11 +43,7 @@ void GameHarness::Step(int frames) {
 }
 
 void GameHarness::TapScreen(eng::Vec2 screen) {
-    // Input is aged at the start of a frame, so the press is made from inside the frame through
-    // the same calls the window's mouse events make.
-    engine_.input().PointerMove(screen);
-    engine_.input().PointerDown(screen);
-    engine_.input().PointerUp(screen);
+    engine_.input().QueueTap(screen);
 }
 
 void GameHarness::TapWorld(eng::Vec2 world) {

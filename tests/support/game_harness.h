@@ -23,7 +23,7 @@ public:
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     void Step(int frames = 1);
-    // A tap at a screen point: down in this frame, up in the next.
+    // A tap at a screen point: it begins in the next frame.
     void TapScreen(eng::Vec2 screen);
     void TapWorld(eng::Vec2 world);
 

@@ -6,7 +6,9 @@
 
 namespace vs {
 
-void BackgroundChanger::Awake() { trans = &transform(); }
+void BackgroundChanger::Awake() {
+    trans = &transform();
+}
 
 void BackgroundChanger::Set(MapType mapType) {
     if (mapType == currentType_ || !trans) return;
@@ -21,10 +23,14 @@ void BackgroundChanger::Set(MapType mapType) {
 
 const eng::Template* BackgroundChanger::TemplateOf(MapType mapType) const {
     switch (mapType) {
-        case MapType::Cavern: return cavern.get();
-        case MapType::Desert: return desert.get();
-        case MapType::Forest: return forest.get();
-        case MapType::None: break;
+        case MapType::Cavern:
+            return cavern.get();
+        case MapType::Desert:
+            return desert.get();
+        case MapType::Forest:
+            return forest.get();
+        case MapType::None:
+            break;
     }
     return nullptr;
 }

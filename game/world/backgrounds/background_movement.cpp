@@ -67,6 +67,8 @@ bool BackgroundMovement::Leapfrog(const CameraControl& camera) {
     return true;
 }
 
-void BackgroundMovement::MoveTo(BackgroundChanger& panel, eng::Vec3 position) { panel.transform().SetPosition(position); }
+void BackgroundMovement::MoveTo(BackgroundChanger& panel, eng::Vec3 position) {
+    panel.transform().SetPosition(position);
+}
 
 }  // namespace vs

@@ -10,10 +10,14 @@ namespace vs {
 
 namespace {
 // v folded into [-width / 2, width / 2).
-float Wrap(float v, float width) { return v - width * std::floor(v / width + 0.5f); }
+float Wrap(float v, float width) {
+    return v - width * std::floor(v / width + 0.5f);
+}
 }  // namespace
 
-void ParallaxLayer::Awake() { restPosition_ = transform().localPosition(); }
+void ParallaxLayer::Awake() {
+    restPosition_ = transform().localPosition();
+}
 
 void ParallaxLayer::Start() {
     if (const GameManager* gm = GameManager::instance()) camera_ = gm->cameraControl;

@@ -13,7 +13,9 @@
 namespace vs {
 
 namespace {
-void AddLocalY(eng::Transform& t, float d) { t.SetLocalPosition(t.localPosition() + eng::Vec3{0, d, 0}); }
+void AddLocalY(eng::Transform& t, float d) {
+    t.SetLocalPosition(t.localPosition() + eng::Vec3{0, d, 0});
+}
 void SetLocalY(eng::Transform& t, float y) {
     const eng::Vec3 p = t.localPosition();
     t.SetLocalPosition({p.x, y, p.z});
@@ -29,7 +31,8 @@ void PreparationDisplay::Awake() {
 
 void PreparationDisplay::Start() {
     save_ = GameSave::instance();
-    if (GameSave* save = save_.get()) ropeToken_ = save->onCurrentRopeChanged.Subscribe([this](int id) { SetRope(id); });
+    if (GameSave* save = save_.get())
+        ropeToken_ = save->onCurrentRopeChanged.Subscribe([this](int id) { SetRope(id); });
 }
 
 void PreparationDisplay::OnDestroy() {
@@ -45,9 +48,8 @@ void PreparationDisplay::SetRope(const RopeItem& ropeItem) {
     eng::SpriteRenderer* sprite = ropeSprite.get();
     if (!sprite) return;
     eng::Resources* resources = scene().Service<eng::Resources>();
-    if (auto material = resources && !ropeItem.material.empty() ? resources->Load<eng::Material>(ropeItem.material)
-                                                                : nullptr) {
-        sprite->SetSharedMaterial(std::move(material));
+    if (resources && !ropeItem.material.empty()) {
+        if (auto material = resources->Load<eng::Material>(ropeItem.material)) sprite->SetSharedMaterial(material);
     }
     sprite->transform().SetLocalScale({ropeScale, ropeItem.width, 1});
 }

@@ -15,7 +15,8 @@ void CactusShape::CreateShape() {
     if (!rng) return;
     const float h = rng->Range(GameParameter::cactusMinHeight, GameParameter::cactusMaxHeight);
     if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->size = {sprite->size.x, h};
-    if (auto* box = gameObject().GetComponent<eng::BoxCollider2D>()) PieceGrowth::GrowColliderHeight(*box, h - StandardHeight);
+    if (auto* box = gameObject().GetComponent<eng::BoxCollider2D>())
+        PieceGrowth::GrowColliderHeight(*box, h - StandardHeight);
     const float s = rng->Range(GameParameter::cactusMinScale, GameParameter::cactusMaxScale);
     transform().SetLocalScale({s, s, 1});
 }

@@ -5,8 +5,12 @@
 
 namespace vs {
 
-float ColliderSizedBuilding::height() const { return PieceGrowth::ScaledColliderSize(gameObject()).y; }
+float ColliderSizedBuilding::height() const {
+    return PieceGrowth::ScaledColliderSize(gameObject()).y;
+}
 
-float ColliderSizedBuilding::width() const { return PieceGrowth::ScaledColliderSize(gameObject()).x; }
+float ColliderSizedBuilding::width() const {
+    return PieceGrowth::ScaledColliderSize(gameObject()).x;
+}
 
 }  // namespace vs

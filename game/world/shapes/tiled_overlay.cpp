@@ -66,7 +66,9 @@ void DrawTiledOverlay(eng::DrawContext& draw, const SpriteFrame& frame, const Ti
     Axis y(overlay.area.y, overlay.area.w, FadeFraction(overlay.fade, frame.up), st.y, st.w);
     if (!x.Cut() || !y.Cut()) return;
     const eng::UVRect& tile = overlay.tile;
-    constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    // Split along the other diagonal: SDL 2.26's software renderer turns two triangles split from
+    // corner 0 to 2 into a scaled blit that can read past the texture and crash.
+    constexpr int kIndices[6] = {0, 1, 3, 1, 2, 3};
     for (int row = 0; row < y.cells(); ++row) {
         const float y0 = y.From(row), y1 = y.To(row);
         if (y1 - y0 <= 1e-6f) continue;
@@ -82,8 +84,8 @@ void DrawTiledOverlay(eng::DrawContext& draw, const SpriteFrame& frame, const Ti
                 const float s = x.Repeat(f.x) - colRepeat, t = y.Repeat(f.y) - rowRepeat;
                 eng::Color color = overlay.color;
                 color.a *= x.Weight(f.x) * y.Weight(f.y);
-                vertices[i] = {frame.At(f.x, f.y),
-                               {tile.u0 + (tile.u1 - tile.u0) * s, tile.v0 + (tile.v1 - tile.v0) * t}, color};
+                vertices[i] = {
+                    frame.At(f.x, f.y), {tile.u0 + (tile.u1 - tile.u0) * s, tile.v0 + (tile.v1 - tile.v0) * t}, color};
             }
             draw.AddTriangles(overlay.texture, vertices, kIndices);
         }

@@ -38,15 +38,21 @@ void TreeShape::CreateShape() {
     }
 }
 
-float TreeShape::height() const { return transform().localScale().y * trunkScale().y; }
+float TreeShape::height() const {
+    return transform().localScale().y * trunkScale().y;
+}
 
-float TreeShape::width() const { return transform().localScale().x * trunkScale().x; }
+float TreeShape::width() const {
+    return transform().localScale().x * trunkScale().x;
+}
 
 eng::Vec2 TreeShape::trunkScale() const {
     const eng::Transform* t = trunk.get();
     return t ? PieceGrowth::SpriteSize(t->gameObject()) : eng::Vec2{};
 }
 
-eng::Random* TreeShape::random() const { return scene().Service<eng::Random>(); }
+eng::Random* TreeShape::random() const {
+    return scene().Service<eng::Random>();
+}
 
 }  // namespace vs

@@ -21,9 +21,15 @@ struct Theme {
 };
 
 const Theme kThemes[] = {
-    {"forest", CameraControl::forestColor, {"Forest/Tree", "Forest/Birch", "Forest/Pine", "Forest/Poplar", "Forest/Tree", "Forest/Pine"}},
-    {"desert", CameraControl::desertColor, {"Desert/Cactus", "Desert/Guerite", "Desert/Column", "Desert/Cactus2", "Desert/Guerite", "Desert/Cactus"}},
-    {"cavern", CameraControl::cavernColor, {"Cavern/Pillar", "Cavern/Column", "Cavern/Pillar", "Cavern/Column", "Cavern/Pillar", "Cavern/Column"}},
+    {"forest",
+     CameraControl::forestColor,
+     {"Forest/Tree", "Forest/Birch", "Forest/Pine", "Forest/Poplar", "Forest/Tree", "Forest/Pine"}},
+    {"desert",
+     CameraControl::desertColor,
+     {"Desert/Cactus", "Desert/Guerite", "Desert/Column", "Desert/Cactus2", "Desert/Guerite", "Desert/Cactus"}},
+    {"cavern",
+     CameraControl::cavernColor,
+     {"Cavern/Pillar", "Cavern/Column", "Cavern/Pillar", "Cavern/Column", "Cavern/Pillar", "Cavern/Column"}},
 };
 
 class SceneryLook : public testing::SceneryEngine {
@@ -54,7 +60,8 @@ protected:
     }
 
     void BuildRow(const Theme& theme) {
-        const std::string backdrop = std::string("Backgrounds/") + static_cast<char>(theme.name[0] - 'a' + 'A') + (theme.name + 1);
+        const std::string backdrop =
+            std::string("Backgrounds/") + static_cast<char>(theme.name[0] - 'a' + 'A') + (theme.name + 1);
         for (float x : {10.0f, 40.0f}) Spawn(backdrop, {x, 0, 0});
         float x = 3;
         for (const char* piece : theme.pieces) {
@@ -82,7 +89,8 @@ TEST_P(SceneryLookTest, ThePlayersViewWithTheSkyDecoration) {
     eng::Camera& camera = MakeCamera(theme.sky);
     camera.orthographicSize = 2.85f;
     camera.transform().SetPosition({8.5f, 6.5f, -10});
-    const std::string effect = std::string("Other/") + static_cast<char>(theme.name[0] - 'a' + 'A') + (theme.name + 1) + "Bg";
+    const std::string effect =
+        std::string("Other/") + static_cast<char>(theme.name[0] - 'a' + 'A') + (theme.name + 1) + "Bg";
     auto source = engine.resources().Load<eng::Template>(effect);
     ASSERT_NE(source, nullptr);
     eng::Instantiate(engine.scene(), *source, &camera.transform());
@@ -95,7 +103,7 @@ TEST_P(SceneryLookTest, ThePlayersViewWithTheSkyDecoration) {
 TEST_F(SceneryLookStartTest, SeaBehindTheBackdropAndTheStartPlatformShown) {
     const Theme& theme = kThemes[0];
     BuildRow(theme);
-    // Spawn("Other/SeaWave", {0, 0, 30});
+    Spawn("Other/SeaWave", {0, 0, 30});
     eng::GameObject* preparation = Spawn("Other/Preparation", {0, 0, 0});
     ASSERT_NE(preparation, nullptr);
     eng::Camera& camera = MakeCamera(theme.sky);

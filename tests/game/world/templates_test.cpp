@@ -17,6 +17,7 @@
 #include "engine/anim/anim_module.h"
 #include "engine/anim/animation_clip.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/anim/property_bindings.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_module.h"
@@ -36,6 +37,7 @@
 #include "engine/render/text_mesh.h"
 #include "engine/resources/builtin_loaders.h"
 #include "engine/resources/instantiate.h"
+#include "engine/resources/text_assets.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "game/game_layers.h"
@@ -79,6 +81,8 @@ struct ElementCase {
 };
 
 void PrintTo(const ElementCase& c, std::ostream* out) { *out << c.path; }
+
+std::string LastSegment(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
 
 const std::vector<std::string_view> kLandStates = {"Walk", "Hited", "Idle"};
 const std::vector<std::string_view> kPop = {"Pop"};
@@ -357,8 +361,7 @@ TEST_P(ElementTemplate, DrawsEveryPanelOfItsAnimation) {
     Step(true);
 
     std::filesystem::create_directories("/tmp/creatures");
-    const std::string name(element.path.substr(element.path.rfind('/') + 1));
-    EXPECT_TRUE(renderer.SaveScreenshot("/tmp/creatures/" + name + ".png"));
+    EXPECT_TRUE(renderer.SaveScreenshot("/tmp/creatures/" + LastSegment(element.path) + ".png"));
 
     const int width = kPanelSize * kColumns, height = kPanelSize * 2;
     std::vector<Uint32> pixels(static_cast<std::size_t>(width * height));
@@ -379,10 +382,97 @@ TEST_P(ElementTemplate, DrawsEveryPanelOfItsAnimation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldElements, ElementTemplate, ::testing::ValuesIn(kElements),
-                         [](const ::testing::TestParamInfo<ElementCase>& info) {
-                             const std::string_view path = info.param.path;
-                             return std::string(path.substr(path.rfind('/') + 1));
-                         });
+                         [](const ::testing::TestParamInfo<ElementCase>& info) { return LastSegment(info.param.path); });
+
+std::vector<std::string_view> PathsWithStates(const std::vector<std::string_view>& states) {
+    std::vector<std::string_view> paths;
+    for (const ElementCase& element : kElements) {
+        if (element.states == states) paths.push_back(element.path);
+    }
+    return paths;
+}
+
+std::string ParamName(const ::testing::TestParamInfo<std::string_view>& info) { return LastSegment(info.param); }
+
+// The game sets "Hited" when a rope connects and "Walk" when it lets go, also when a shot never
+// connected: a "Walk" can come while the animal already walks.
+class LandAnimalAnimation : public ElementScene, public ::testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        ElementScene::SetUp();
+        eng::GameObject* root = Spawn(GetParam());
+        ASSERT_NE(root, nullptr);
+        animator = AnimatorOf(*root, "Art");
+        ASSERT_NE(animator, nullptr);
+        body = root->transform().Find("Art/Body");
+        ASSERT_NE(body, nullptr);
+        Run(0.3f);
+    }
+    std::string State() const { return std::string(animator->GetCurrentStateInfo().name); }
+
+    eng::Animator* animator = nullptr;
+    eng::Transform* body = nullptr;
+};
+
+TEST_P(LandAnimalAnimation, StaggersWhenHookedAndStandsUntilReleased) {
+    EXPECT_EQ(State(), "Walk");
+    animator->SetTrigger("Walk");
+    Run(0.1f);
+    EXPECT_EQ(State(), "Walk");
+
+    animator->SetTrigger("Hited");
+    Step();
+    EXPECT_EQ(State(), "Hited");
+    Run(0.3f);
+    EXPECT_EQ(State(), "Hited") << "an earlier release must not cut the stagger short";
+    Run(0.5f);
+    EXPECT_EQ(State(), "Idle");
+    Run(3);
+    EXPECT_EQ(State(), "Idle") << "stands while hooked";
+
+    animator->SetTrigger("Walk");
+    Step();
+    EXPECT_EQ(State(), "Walk");
+}
+
+TEST_P(LandAnimalAnimation, ReleasedMidStaggerWalksOnInItsOwnPose) {
+    animator->SetTrigger("Hited");
+    Run(0.08f);  // pushed back and squashed
+    animator->SetTrigger("Walk");
+    Run(0.5f);
+    EXPECT_EQ(State(), "Walk");
+    EXPECT_FLOAT_EQ(body->localPosition().x, 0);
+    EXPECT_FLOAT_EQ(body->localScale().x, 1);
+    EXPECT_FLOAT_EQ(body->localScale().y, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldElements, LandAnimalAnimation, ::testing::ValuesIn(PathsWithStates(kLandStates)),
+                         ParamName);
+
+class EffectLifetime : public ElementScene, public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(EffectLifetime, PlaysOnceAndEndsWithinItsShortLife) {
+    // The file itself: the engine alone skips the game's AutomaticDestroy.
+    const auto document = resources.Load<eng::JsonAsset>(GetParam());
+    ASSERT_NE(document, nullptr);
+    float life = 0;
+    std::string controller;
+    for (const nlohmann::json& component : document->value.value("components", nlohmann::json::array())) {
+        const std::string type = component.value("type", "");
+        if (type == "AutomaticDestroy") life = component.value("time", 0.0f);
+        if (type == "Animator") controller = component.value("controller", "");
+    }
+    EXPECT_GE(life, 0.2f);
+    EXPECT_LE(life, 0.6f);
+    const auto animation = resources.Load<eng::AnimatorController>(controller);
+    ASSERT_NE(animation, nullptr);
+    for (const auto& clip : animation->clips()) {
+        EXPECT_FALSE(clip->loop()) << clip->name();
+        EXPECT_LE(clip->length(), life + 1e-4f) << clip->name() << " would be cut off by the removal";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WorldElements, EffectLifetime, ::testing::ValuesIn(PathsWithStates(kPop)), ParamName);
 
 }  // namespace
 }  // namespace vs

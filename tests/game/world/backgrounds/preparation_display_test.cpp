@@ -39,7 +39,8 @@ protected:
     }
     GameSave& OpenSave() {
         GameSave& save = game.scene.CreateObject("GameSave").AddComponent<GameSave>();
-        save.Open(folder.path(), eng::ReadFile(std::filesystem::path(VINESWING_RESOURCES) / "Save/save.xml").value_or(""));
+        save.Open(folder.path(),
+                  eng::ReadFile(std::filesystem::path(VINESWING_RESOURCES) / "Save/save.xml").value_or(""));
         return save;
     }
     // Frames until the routine ends (at most ten seconds).

@@ -36,8 +36,8 @@ protected:
         const float rx = s.x / 2 - 1, ry = s.y - 1;
         EXPECT_TRUE(rx >= -0.2f - 1e-5f && rx <= 0.4f + 1e-5f) << rx;
         EXPECT_TRUE(ry >= 0.1f - 1e-5f && ry <= 0.3f + 1e-5f) << ry;
-        const eng::Vec4 st =
-            stone.gameObject().GetComponent<eng::SpriteRenderer>()->sharedMaterial().GetTextureST(StoneShape::CircleMask);
+        const eng::Vec4 st = stone.gameObject().GetComponent<eng::SpriteRenderer>()->sharedMaterial().GetTextureST(
+            StoneShape::CircleMask);
         EXPECT_NEAR(st.x, 3 * (1 + rx), 1e-4f);
         EXPECT_NEAR(st.y, 1.5f * (1 + ry), 1e-4f);
     }

@@ -90,16 +90,17 @@ TEST_F(TreeShapeTest, BirchAndPineBranchEveryDistanceDownToFourAndAHalf) {
         std::vector<float> branches;
     };
     const Case cases[] = {
-        {9, {6.5f}},                  // the next would be at 4, below the lowest
-        {14, {11.5f, 9, 6.5f}},       //
-        {15, {12.5f, 10, 7.5f, 5}},   // the count of 4 stops a fifth at 2.5
-        {7, {}},                      // 4.5 itself is too low
+        {9, {6.5f}},                 // the next would be at 4, below the lowest
+        {14, {11.5f, 9, 6.5f}},      //
+        {15, {12.5f, 10, 7.5f, 5}},  // the count of 4 stops a fifth at 2.5
+        {7, {}},                     // 4.5 itself is too low
     };
     for (const Case& c : cases) {
         const auto configure = [&](BranchedTreeShape& s) { s.branch = branch; };
         BirchShape& birch = rig.Tree<BirchShape>({2.56f, c.trunkHeight}, configure);
         PineShape& pine = rig.Tree<PineShape>({2.56f, c.trunkHeight}, configure);
-        for (const BranchedTreeShape* tree : {static_cast<BranchedTreeShape*>(&birch), static_cast<BranchedTreeShape*>(&pine)}) {
+        for (const BranchedTreeShape* tree :
+             {static_cast<BranchedTreeShape*>(&birch), static_cast<BranchedTreeShape*>(&pine)}) {
             const auto branches = testing::ShapeRig::Children(tree->transform(), "Branch");
             EXPECT_EQ(Heights(branches), c.branches) << "trunk " << c.trunkHeight;
             for (const eng::Transform* b : branches) EXPECT_FLOAT_EQ(b->localPosition().z, 0.1f);

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/camera.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_parameter.h"
+#include "game/swing/camera_control.h"
+#include "game/swing/player_control.h"
+#include "game/swing/player_physx.h"
+#include "game/swing/rope.h"
+#include "game/world/map/map_creater.h"
+#include "tests/support/game_harness.h"
+
+namespace vs {
+namespace {
+
+TEST(CameraSizeTest, FromTheScreenWidth) {
+    EXPECT_NEAR(CameraControl::SizeForScreenWidth(1920), 2.85f, 1e-5f);
+    EXPECT_NEAR(CameraControl::SizeForScreenWidth(1080), 1920.0f / 1080 * 10 * 0.15f, 1e-5f);
+    EXPECT_NEAR(CameraControl::SizeForScreenWidth(720), 2.8f, 1e-5f);
+}
+
+class PlayerControlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.ok()) << game.error();
+        gm = GameManager::instance();
+        game.TapScreen({960, 540});
+        game.Step(3);
+        // Let go of the start rope and hang in the air so taps aim.
+        gm->rope->BreakAndProjectile();
+        gm->playerPhysx->isKinematic = true;
+        game.Step();
+    }
+    // The nearest hookable trunk ahead of the player that the camera shows.
+    const eng::Collider2D* TrunkAhead() {
+        const eng::Camera* camera = gm->cameraControl->mainCamera();
+        const float px = gm->playerTrans->position().x;
+        const eng::Collider2D* best = nullptr;
+        for (const eng::Collider2D* c : game.scene().Tracked<eng::Collider2D>()) {
+            const eng::Bounds2D b = c->bounds();
+            if (c->gameObject().layer() != eng::Layers::NameToLayer("Linkable") || b.width > 1.5f) continue;
+            if (b.center().x > px + 1 && b.center().x < camera->WorldRect().xMax() &&
+                (!best || b.center().x < best->bounds().center().x)) {
+                best = c;
+            }
+        }
+        return best;
+    }
+    testing::GameHarness game;
+    GameManager* gm = nullptr;
+};
+
+TEST_F(PlayerControlTest, TapNearATrunkWithinToleranceLaunchesTheRope) {
+    const eng::Collider2D* trunk = TrunkAhead();
+    ASSERT_NE(trunk, nullptr);
+    const eng::Camera* camera = gm->cameraControl->mainCamera();
+    const eng::Bounds2D b = trunk->bounds();
+    const float y = gm->playerTrans->position().y + 1;
+    // 20 pixels right of the trunk's edge: within the 5 % tolerance (96 pixels on 1920).
+    eng::Vec2 screen = camera->WorldToScreenPoint({b.xMax(), y, 0}).xy();
+    game.TapScreen({screen.x + 20, screen.y});
+    game.Step();
+    EXPECT_TRUE(gm->rope->isLaunching);
+}
+
+TEST_F(PlayerControlTest, TapFarFromAnythingDoesNothing) {
+    const eng::Collider2D* trunk = TrunkAhead();
+    ASSERT_NE(trunk, nullptr);
+    // Halfway between two trunks (tutorial spacing 5), below the crowns: nothing within reach.
+    const float x = trunk->bounds().center().x - 2.5f;
+    game.TapWorld({x, 5});
+    game.Step();
+    EXPECT_FALSE(gm->rope->isLaunching);
+    EXPECT_FALSE(gm->rope->isConnecting);
+}
+
+TEST_F(PlayerControlTest, TapWhileTheHeadFliesIsIgnoredAndTheNextLetsGo) {
+    const eng::Collider2D* trunk = TrunkAhead();
+    ASSERT_NE(trunk, nullptr);
+    gm->playerPhysx->isKinematic = false;
+    game.TapWorld({trunk->bounds().center().x, gm->playerTrans->position().y + 1});
+    game.Step();
+    ASSERT_TRUE(gm->rope->isLaunching);
+    gm->playerPhysx->isKinematic = true;
+    game.TapScreen({10, 10});
+    game.Step();
+    EXPECT_TRUE(gm->rope->isLaunching || gm->rope->isConnecting);
+    for (int i = 0; i < 200 && gm->rope->isLaunching; ++i) game.Step();
+    ASSERT_TRUE(gm->rope->isConnecting);
+    game.TapScreen({10, 10});
+    game.Step();
+    EXPECT_FALSE(gm->rope->isConnecting);
+}
+
+TEST_F(PlayerControlTest, SprintRunsAtLeastItsDistanceAndStopsBeforeTheNextPiece) {
+    gm->playerPhysx->isKinematic = false;
+    gm->playerPhysx->SetPosition({gm->playerTrans->position().x, 6});
+    const float start = gm->playerTrans->position().x;
+    gm->PlayerSprint(true);
+    ASSERT_TRUE(gm->playerPhysx->isSprinting());
+    for (int i = 0; i < 2000 && gm->playerPhysx->isSprinting(); ++i) game.Step();
+    ASSERT_FALSE(gm->playerPhysx->isSprinting());
+    const float end = gm->playerTrans->position().x;
+    EXPECT_GE(end - start, GameParameter::sprintDistance);
+    const float next = gm->mapCreater->NextBuildingAfter(end - 0.01f);
+    ASSERT_GT(next, 0);
+    EXPECT_NEAR(next - end, 3, 0.3f) << "stops 3 units before the next piece";
+}
+
+}  // namespace
+}  // namespace vs
