@@ -1,12 +1,14 @@
 #include "app/game_entry.h"
 
-#include "app/demo_scene.h"
+#include "game/game_install.h"
 
 namespace vs {
 
-void StartGame(eng::Engine& engine, const CommandLine& /*options*/) {
-    engine.sceneManager().Register(std::string(kDemoSceneName), BuildDemoScene);
-    engine.LoadSceneNow(kDemoSceneName);
+void StartGame(eng::Engine& engine, const CommandLine& options) {
+    GameOptions game;
+    game.autoplay = options.autoplay;
+    game.traceFile = options.traceFile;
+    InstallGame(engine, game);
 }
 
 }  // namespace vs

@@ -14,6 +14,7 @@
 #include "game/game_components.h"
 #include "game/game_layers.h"
 #include "game/swing/rope_shader.h"
+#include "game/world/shapes/scenery_shaders.h"
 
 namespace vs {
 namespace {
@@ -32,6 +33,7 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
     SetLayerCollisions(engine.physics());
     RegisterGameComponents(engine.resources().components());
     RegisterRopeShader(engine.renderer().shaders());
+    RegisterSceneryShaders(engine.renderer().shaders());
     RegisterScene(engine, "Initialization");
     RegisterScene(engine, "Game");
 

@@ -9,7 +9,7 @@ GameObject::GameObject(Scene& scene, std::string name)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::ComputeActiveInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent()) {
         if (!t->gameObject().activeSelf_) return false;
     }
@@ -24,11 +24,17 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::OnHierarchyActiveChanged(bool wasActiveInHierarchy) {
-    const bool now = activeInHierarchy();
-    if (now != wasActiveInHierarchy && !destroying_) PropagateActive(now);
+    const bool now = ComputeActiveInHierarchy();
+    if (now == wasActiveInHierarchy) return;
+    if (destroying_) {
+        activeInHierarchy_ = now;
+        return;
+    }
+    PropagateActive(now);
 }
 
 void GameObject::PropagateActive(bool active) {
+    activeInHierarchy_ = active;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Behaviour& c = *components_[i];
         if (c.destroying_) continue;

@@ -29,7 +29,7 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -92,7 +92,11 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    bool ComputeActiveInHierarchy() const;
+
     bool activeSelf_ = true;
+    // Kept up to date by SetActive and SetParent, so the per-frame loops need not walk up.
+    bool activeInHierarchy_ = true;
     bool destroying_ = false;
     bool persistent_ = false;
     LifeToken life_;

@@ -10,7 +10,6 @@ struct Bounds2D : Rect {
     constexpr Vec2 max() const { return {xMax(), yMax()}; }
     constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     constexpr Vec2 size() const { return {width, height}; }
-    constexpr Vec2 extents() const { return {width * 0.5f, height * 0.5f}; }
 
     static constexpr Bounds2D FromMinMax(Vec2 min, Vec2 max) {
         return {{min.x, min.y, max.x - min.x, max.y - min.y}};

@@ -66,7 +66,7 @@ public:
     // contacts of one Step are reported in that order too.
     //
     // The first collider on the ray from origin along direction, within distance (infinite allowed).
-    // A zero direction, or a distance of 0, asks for a collider containing origin (distance 0).
+    // A zero direction, or a distance of 0 or less, asks for a collider containing origin.
     RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfiniteDistance,
                          int layerMask = Layers::kAllLayers);
     // A collider containing the point, or null.

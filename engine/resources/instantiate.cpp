@@ -1,5 +1,9 @@
 #include "engine/resources/instantiate.h"
 
+#include <optional>
+
+#include "engine/resources/resources.h"
+
 #include <exception>
 
 namespace eng {
@@ -28,7 +32,10 @@ public:
         const Template::Node& root = source.root();
         if (root.nested) return Build(*root.nested, parent, Merge(overrides, root.overrides), pose);
         GameObject& object = CreateObject(root, parent, overrides, pose);
-        TemplateContext context(source.resources(), object, source.name(), !source.RecordInstance());
+        const bool first = source.RecordInstance();
+        TemplateContext context(source.resources(), object, source.name(), !first);
+        std::optional<Resources::Recording> keep;
+        if (first) keep.emplace(source.resources(), source.keptAssets());
         Fill(object, root, context);
         // Links inside a nested instance resolve against its own root, before the outer ones.
         context.RunDeferred();

@@ -67,7 +67,22 @@ void Resources::SetLoader(std::type_index type, ErasedLoader loader) {
     std::erase_if(table.assets, [](const auto& entry) { return !entry.second; });
 }
 
+Resources::Recording::Recording(Resources& resources, std::vector<std::shared_ptr<const void>>& sink)
+    : resources_(resources) {
+    resources_.recordings_.push_back(&sink);
+}
+
+Resources::Recording::~Recording() { resources_.recordings_.pop_back(); }
+
 std::shared_ptr<void> Resources::LoadErased(std::type_index type, std::string_view path) {
+    std::shared_ptr<void> asset = LoadOrFind(type, path);
+    if (asset) {
+        for (auto* sink : recordings_) sink->push_back(asset);
+    }
+    return asset;
+}
+
+std::shared_ptr<void> Resources::LoadOrFind(std::type_index type, std::string_view path) {
     TypeTable& table = types_[type];
     if (auto cached = table.assets.find(path); cached != table.assets.end()) return cached->second;
     const auto key = std::make_pair(type, std::string(path));

@@ -55,6 +55,20 @@ public:
     std::shared_ptr<T> Load(std::string_view path) {
         return std::static_pointer_cast<T>(LoadErased(typeid(T), path));
     }
+    // While a recording lives, every asset loaded (or found in the cache) is also added to sink.
+    // A template records what its first instance loads and keeps it, so its sprites and clips
+    // stay loaded as long as the template does, as a prefab's references would.
+    class Recording {
+    public:
+        Recording(Resources& resources, std::vector<std::shared_ptr<const void>>& sink);
+        Recording(const Recording&) = delete;
+        Recording& operator=(const Recording&) = delete;
+        ~Recording();
+
+    private:
+        Resources& resources_;
+    };
+
     // Drops cached assets that nothing else holds any more (failures stay remembered).
     void UnloadUnusedAssets();
 
@@ -70,6 +84,7 @@ private:
 
     void SetLoader(std::type_index type, ErasedLoader loader);
     std::shared_ptr<void> LoadErased(std::type_index type, std::string_view path);
+    std::shared_ptr<void> LoadOrFind(std::type_index type, std::string_view path);
     std::shared_ptr<void> LoadUncached(std::type_index type, const TypeTable& table, std::string_view path);
 
     std::vector<std::filesystem::path> roots_;
@@ -77,6 +92,7 @@ private:
     std::unordered_map<std::type_index, TypeTable> types_;
     // Loads in progress, to cut a template that (through others) contains itself.
     std::vector<std::pair<std::type_index, std::string>> loading_;
+    std::vector<std::vector<std::shared_ptr<const void>>*> recordings_;
 };
 
 }  // namespace eng

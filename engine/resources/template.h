@@ -87,6 +87,8 @@ public:
 
     // Counts an instance; true for the first, the only one that reports field problems.
     bool RecordInstance() const { return instances_++ == 0; }
+    // The assets the first instance loaded, kept while the template lives.
+    std::vector<std::shared_ptr<const void>>& keptAssets() const { return keptAssets_; }
 
 private:
     Template(std::string name, Resources& resources) : name_(std::move(name)), resources_(resources) {}
@@ -95,6 +97,7 @@ private:
     Resources& resources_;
     Node root_;
     mutable std::size_t instances_ = 0;
+    mutable std::vector<std::shared_ptr<const void>> keptAssets_;
 };
 
 }  // namespace eng

@@ -30,7 +30,10 @@ void RunTrace::Open(const std::filesystem::path& file) {
 }
 
 void RunTrace::OnDestroy() {
-    if (GameManager* gm = watched_.get()) gm->onPlayerDeath.Unsubscribe(deathToken_);
+    if (GameManager* gm = watched_.get()) {
+        gm->onPlayerDeath.Unsubscribe(deathToken_);
+        gm->onStart.Unsubscribe(startToken_);
+    }
     if (file_) std::fflush(file_);
 }
 
@@ -38,8 +41,6 @@ void RunTrace::LateUpdate() {
     GameManager* gm = GameManager::instance();
     if (!gm) return;
     if (watched_.get() != gm) Watch();
-    if (gm->isGaming && !wasGaming_) ++runs_;
-    wasGaming_ = gm->isGaming && !gm->isDead;
     bestDistance_ = std::max(bestDistance_, gm->distance());
     maxCombo_ = std::max(maxCombo_, gm->maxCombo);
     if (!file_) return;
@@ -64,6 +65,8 @@ void RunTrace::Watch() {
     GameManager* gm = GameManager::instance();
     watched_ = gm;
     deathToken_ = gm->onPlayerDeath.Subscribe([this] { ++deaths_; });
+    // A revival starts the same run again; only a start with no revival yet is a new run.
+    startToken_ = gm->onStart.Subscribe([this, gm] { runs_ += gm->reviveTime == 0; });
 }
 
 }  // namespace vs

@@ -34,12 +34,11 @@ private:
 
     std::FILE* file_ = nullptr;
     eng::Ref<GameManager> watched_;
-    eng::EventToken deathToken_ = 0;
+    eng::EventToken deathToken_ = 0, startToken_ = 0;
     float bestDistance_ = 0;
     int maxCombo_ = 0;
     int deaths_ = 0;
     int runs_ = 0;
-    bool wasGaming_ = false;
 };
 
 }  // namespace vs

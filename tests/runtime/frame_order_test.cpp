@@ -61,6 +61,9 @@ protected:
         auto& box = object.AddComponent<BoxCollider2D>();
         box.SetIsTrigger(true);
     }
+    // The recorders write to the log as they go, so they go first.
+    void TearDown() override { engine.scene().UnloadNonPersistent(); }
+
     std::vector<std::string> log;
 };
 

@@ -1,12 +1,12 @@
 // The templates of the world's moving and collectable elements, loaded with the engine's own
-// components only: they build, animate, can be touched where they are drawn, and look right (each
-// test case also renders its element at a few animation times to /tmp/creatures/<name>.png).
+// components only: they build, animate, can be touched where they are drawn and stand where the
+// game expects them. The drawing test also writes each element at a few animation times to
+// /tmp/creatures/<name>.png, to be looked at.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <filesystem>
 #include <span>
@@ -35,11 +35,10 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/resources/builtin_loaders.h"
 #include "engine/resources/instantiate.h"
-#include "engine/resources/text_assets.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
+#include "engine/resources/text_assets.h"
 #include "game/game_layers.h"
 #include "tests/render/render_test_support.h"
 
@@ -121,19 +120,20 @@ const ElementCase kElements[] = {
 // Where instances stand: away from the origin, so that anything placed in world space shows.
 constexpr eng::Vec3 kSpawn{40, 10, 0};
 constexpr float kFrame = 1.0f / 60;
+constexpr eng::Color kSky = eng::Color::FromBytes(167, 236, 255);
 
 // A headless scene with the engine modules a template can reach.
 class ElementScene : public ::testing::Test {
 protected:
     static constexpr int kPanelSize = 360;
     static constexpr int kColumns = 3;
+    static constexpr int kWidth = kPanelSize * kColumns;
+    static constexpr int kHeight = kPanelSize * 2;
 
     void SetUp() override {
         DefineGameLayers();
         std::string error;
-        ASSERT_TRUE(renderer.Initialize({.headless = true, .width = kPanelSize * kColumns, .height = kPanelSize * 2},
-                                        error))
-            << error;
+        ASSERT_TRUE(renderer.Initialize({.headless = true, .width = kWidth, .height = kHeight}, error)) << error;
         audio.Initialize({.silent = true});
         eng::RegisterRenderComponents(resources.components());
         eng::RegisterRenderLoaders(resources, renderer);
@@ -176,6 +176,20 @@ protected:
         for (int i = 0; i < Frames(seconds); ++i) Step();
     }
     static int Frames(float seconds) { return static_cast<int>(std::lround(seconds / kFrame)); }
+
+    // The last drawn frame, top row first.
+    std::vector<Uint32> ReadFrame() const {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kWidth * kHeight));
+        if (SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4) != 0) {
+            ADD_FAILURE() << SDL_GetError();
+        }
+        return pixels;
+    }
+    static bool IsSky(Uint32 pixel) {
+        const eng::render_test::Rgb rgb{static_cast<int>((pixel >> 16) & 0xFF), static_cast<int>((pixel >> 8) & 0xFF),
+                                        static_cast<int>(pixel & 0xFF)};
+        return rgb == eng::render_test::ToRgb(kSky);
+    }
 
     static eng::Animator* AnimatorOf(const eng::GameObject& root, std::string_view path) {
         const eng::Transform* holder = path.empty() ? &root.transform() : root.transform().Find(path);
@@ -305,8 +319,6 @@ eng::Rect DrawnBounds(const eng::GameObject& root) {
     return bounds;
 }
 
-constexpr eng::Color kSky = eng::Color::FromBytes(167, 236, 255);
-
 TEST_P(ElementTemplate, DrawsEveryPanelOfItsAnimation) {
     const ElementCase& element = GetParam();
     struct Shown {
@@ -363,19 +375,12 @@ TEST_P(ElementTemplate, DrawsEveryPanelOfItsAnimation) {
     std::filesystem::create_directories("/tmp/creatures");
     EXPECT_TRUE(renderer.SaveScreenshot("/tmp/creatures/" + LastSegment(element.path) + ".png"));
 
-    const int width = kPanelSize * kColumns, height = kPanelSize * 2;
-    std::vector<Uint32> pixels(static_cast<std::size_t>(width * height));
-    ASSERT_EQ(SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4), 0);
-    const eng::render_test::Rgb sky = eng::render_test::ToRgb(kSky);
+    const std::vector<Uint32> frame = ReadFrame();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const int left = static_cast<int>(i % kColumns) * kPanelSize, top = static_cast<int>(i / kColumns) * kPanelSize;
         int drawn = 0;
         for (int y = top; y < top + kPanelSize; ++y) {
-            for (int x = left; x < left + kPanelSize; ++x) {
-                const Uint32 p = pixels[static_cast<std::size_t>(y * width + x)];
-                drawn += eng::render_test::Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                                               static_cast<int>(p & 0xFF)} != sky;
-            }
+            for (int x = left; x < left + kPanelSize; ++x) drawn += !IsSky(frame[static_cast<std::size_t>(y * kWidth + x)]);
         }
         EXPECT_GT(drawn, kPanelSize * kPanelSize / 100) << "panel " << i << " is nearly empty";
     }
@@ -444,6 +449,24 @@ TEST_P(LandAnimalAnimation, ReleasedMidStaggerWalksOnInItsOwnPose) {
     EXPECT_FLOAT_EQ(body->localPosition().x, 0);
     EXPECT_FLOAT_EQ(body->localScale().x, 1);
     EXPECT_FLOAT_EQ(body->localScale().y, 1);
+}
+
+TEST_P(LandAnimalAnimation, StandsOnTheGroundLine) {
+    animator->SetTrigger("Hited");
+    Run(1.5f);  // standing, legs straight
+    eng::GameObject& holder = scene.CreateObject("Camera");
+    holder.transform().SetPosition({kSpawn.x, kSpawn.y + 3, -10});
+    auto& camera = holder.AddComponent<eng::Camera>();
+    camera.orthographicSize = 4;
+    camera.backgroundColor = kSky;
+    Step(true);
+
+    const std::vector<Uint32> frame = ReadFrame();
+    const auto last = std::find_if(frame.rbegin(), frame.rend(), [](Uint32 p) { return !IsSky(p); });
+    ASSERT_NE(last, frame.rend()) << "draws nothing";
+    const int lowestRow = static_cast<int>(std::distance(last, frame.rend()) - 1) / kWidth;  // from the top
+    const float feet = camera.ScreenToWorldPoint({0, static_cast<float>(kHeight - lowestRow), 10}).y - kSpawn.y;
+    EXPECT_NEAR(feet, 0, 0.06f);
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldElements, LandAnimalAnimation, ::testing::ValuesIn(PathsWithStates(kLandStates)),
