@@ -10,6 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics_module.h"
 #include "engine/render/registration.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/render_canvases.h"
 
 namespace eng {
@@ -61,6 +64,10 @@ void Engine::RegisterModules() {
     RegisterAudioLoaders(*resources_, audio_);
     RegisterAnimComponents(components);
     RegisterAnimLoaders(*resources_);
+    // The colours animation clips may fade.
+    bindings_.AddColor<SpriteRenderer>();
+    bindings_.AddColor<TextMesh>();
+    bindings_.AddColor<Graphic>();
 }
 
 void Engine::ProvideServices() {
@@ -77,6 +84,7 @@ void Engine::ProvideServices() {
     scene_->Provide(&*resources_);
     scene_->Provide(&*prefs_);
     scene_->Provide(&sceneManager_);
+    scene_->Provide(&bindings_);
 }
 
 float Engine::NextFrameTime() {

@@ -18,6 +18,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/anim/property_bindings.h"
 #include "engine/physics/physics2d.h"
 #include "engine/platform/platform.h"
 #include "engine/render/renderer.h"
@@ -111,6 +112,7 @@ private:
     std::optional<Resources> resources_;
     std::optional<PlayerPrefs> prefs_;
     SceneManager sceneManager_;
+    PropertyBindings bindings_;
     ScreenshotSchedule screenshots_;
     long frameLimit_ = 0;
     bool quitRequested_ = false;

@@ -2,9 +2,8 @@
 // components only: they build, animate, can be touched where they are drawn and stand where the
 // game expects them. The drawing test also writes each element at a few animation times to
 // /tmp/creatures/<name>.png, to be looked at.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -49,9 +48,11 @@ using eng::Vec2;
 
 // Registered by the game, not the engine: without the game's registrations these are the only
 // complaints a template may cause.
+// clang-format off
 constexpr std::string_view kGameTypes[] = {
     "LandAnimalLinkable", "FlyingAnimalLinkable", "SkyElementLinkable", "Coin", "Pepper", "Snail", "Bullet",
     "DistanceFlag", "CavernPassages", "Pursuer", "AutomaticDestroy", "Rotation"};
+// clang-format on
 
 bool IsGameTypeReport(std::string_view line) {
     return std::any_of(std::begin(kGameTypes), std::end(kGameTypes), [line](std::string_view type) {
@@ -72,20 +73,25 @@ const std::vector<Panel> kEffect = {{0.05f}, {0.18f}, {0.32f}, {0.46f}, {0.6f}, 
 
 struct ElementCase {
     std::string_view path;
-    std::string_view layer;  // of the root and of every collider; empty for elements nothing touches
-    std::string_view animator;  // path of the object with the Animator, from the root
+    std::string_view layer;                // of the root and of every collider; empty for elements nothing touches
+    std::string_view animator;             // path of the object with the Animator, from the root
     std::vector<std::string_view> states;  // the first one plays first
-    std::vector<Vec2> touches;  // root-local points on the art that must hit a collider
+    std::vector<Vec2> touches;             // root-local points on the art that must hit a collider
     std::vector<Panel> panels;
 };
 
-void PrintTo(const ElementCase& c, std::ostream* out) { *out << c.path; }
+void PrintTo(const ElementCase& c, std::ostream* out) {
+    *out << c.path;
+}
 
-std::string LastSegment(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+std::string LastSegment(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1));
+}
 
 const std::vector<std::string_view> kLandStates = {"Walk", "Hited", "Idle"};
 const std::vector<std::string_view> kPop = {"Pop"};
 
+// clang-format off
 const ElementCase kElements[] = {
     {"Animals/Mammoth", "Linkable", "Art", kLandStates, {{0, 1.5f}, {1.45f, 2.0f}, {-1.4f, 1.3f}, {0.6f, 0.3f}},
      kLandAnimal},
@@ -116,6 +122,7 @@ const ElementCase kElements[] = {
     {"Other/RopeSpark", "", "", kPop, {}, kEffect},
     {"Other/LeafBurst", "", "", kPop, {}, kEffect},
 };
+// clang-format on
 
 // Where instances stand: away from the origin, so that anything placed in world space shows.
 constexpr eng::Vec3 kSpawn{40, 10, 0};
@@ -359,7 +366,8 @@ TEST_P(ElementTemplate, DrawsEveryPanelOfItsAnimation) {
     ASSERT_GT(view.width, 0) << "draws nothing";
     for (std::size_t i = 0; i < shown.size(); ++i) {
         eng::GameObject& holder = scene.CreateObject("Camera");
-        const Vec2 centre = shown[i].root->transform().position().xy() + Vec2{view.x + view.width / 2, view.y + view.height / 2};
+        const Vec2 centre =
+            shown[i].root->transform().position().xy() + Vec2{view.x + view.width / 2, view.y + view.height / 2};
         holder.transform().SetPosition({centre.x, centre.y, -10});
         auto& camera = holder.AddComponent<eng::Camera>();
         camera.orthographicSize = std::max(view.width, view.height) * 0.55f;
@@ -380,14 +388,17 @@ TEST_P(ElementTemplate, DrawsEveryPanelOfItsAnimation) {
         const int left = static_cast<int>(i % kColumns) * kPanelSize, top = static_cast<int>(i / kColumns) * kPanelSize;
         int drawn = 0;
         for (int y = top; y < top + kPanelSize; ++y) {
-            for (int x = left; x < left + kPanelSize; ++x) drawn += !IsSky(frame[static_cast<std::size_t>(y * kWidth + x)]);
+            for (int x = left; x < left + kPanelSize; ++x)
+                drawn += !IsSky(frame[static_cast<std::size_t>(y * kWidth + x)]);
         }
         EXPECT_GT(drawn, kPanelSize * kPanelSize / 100) << "panel " << i << " is nearly empty";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(WorldElements, ElementTemplate, ::testing::ValuesIn(kElements),
-                         [](const ::testing::TestParamInfo<ElementCase>& info) { return LastSegment(info.param.path); });
+                         [](const ::testing::TestParamInfo<ElementCase>& info) {
+                             return LastSegment(info.param.path);
+                         });
 
 std::vector<std::string_view> PathsWithStates(const std::vector<std::string_view>& states) {
     std::vector<std::string_view> paths;
@@ -397,7 +408,9 @@ std::vector<std::string_view> PathsWithStates(const std::vector<std::string_view
     return paths;
 }
 
-std::string ParamName(const ::testing::TestParamInfo<std::string_view>& info) { return LastSegment(info.param); }
+std::string ParamName(const ::testing::TestParamInfo<std::string_view>& info) {
+    return LastSegment(info.param);
+}
 
 // The game sets "Hited" when a rope connects and "Walk" when it lets go, also when a shot never
 // connected: a "Walk" can come while the animal already walks.
