@@ -72,8 +72,9 @@ fs::path FolderOf(const fs::path& path) {
 // A hidden name beside the target that no other writer (thread or process) picks.
 fs::path TemporaryNameFor(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    const std::string name =
-        "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     return FolderOf(target) / name;
 }
 

@@ -1,12 +1,22 @@
 #include "game/world/building_linkable.h"
 
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
+#include "game/swing/camera_control.h"
 #include "engine/resources/instantiate.h"
 
 namespace vs {
 
 void BuildingLinkable::OnLink(eng::Vec3 point) {
     if (effect) eng::Instantiate(scene(), *effect, nullptr, point);
+}
+
+void BuildingLinkable::Update() {
+    constexpr float kBehindView = 30;
+    const GameManager* gm = GameManager::instance();
+    const CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
+    if (!camera || !gm->isGaming) return;
+    if (camera->viewLeft() - transform().position().x > kBehindView) scene().Destroy(&gameObject());
 }
 
 void BuildingLinkable::OnBreak() {

@@ -18,6 +18,9 @@ public:
     void OnLaunch(eng::Vec3) override {}
     void OnLink(eng::Vec3 point) override;
     void OnBreak() override;
+    // Far behind the view a piece can never be reached again: it goes, so the live world stays
+    // the same size however long a run lasts.
+    void Update() override;
 };
 
 }  // namespace vs
