@@ -115,7 +115,9 @@ TEST_F(SceneryLookStartTest, TheStartPlatformShownInTheForest) {
     EXPECT_GT(Shoot("/tmp/shapes_start.png", theme.sky), 0.3f);
 }
 
-void PrintTo(const Theme& theme, std::ostream* out) { *out << theme.name; }
+void PrintTo(const Theme& theme, std::ostream* out) {
+    *out << theme.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(Themes, SceneryLookTest, ::testing::ValuesIn(kThemes),
                          [](const auto& info) { return std::string(info.param.name); });

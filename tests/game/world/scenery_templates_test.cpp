@@ -29,19 +29,26 @@ float ColliderTop(const eng::GameObject& piece) {
     return top;
 }
 
+struct Hookable {
+    const char* path;
+    float maxHeight;
+};
+const Hookable kHookable[] = {
+    {"Forest/Tree", 15},
+    {"Forest/Birch", 18},
+    {"Forest/Pine", 18},
+    {"Forest/Poplar", 21},
+    {"Desert/Cactus", 8.5f * 1.25f},
+    {"Desert/Cactus2", 8.5f * 1.25f},
+    {"Desert/Guerite", (3.78f + 6 * 1.5f) * 1.25f},
+    {"Desert/Column", 11.7f},
+    {"Cavern/Pillar", GameParameter::CavernHeight},
+    {"Cavern/Column", GameParameter::CavernHeight},
+};
+
 TEST_F(SceneryTemplatesTest, HookablePiecesAreShapedAsTheyAreCreated) {
-    struct Case {
-        const char* path;
-        float maxHeight;
-    };
-    const Case cases[] = {
-        {"Forest/Tree", 15}, {"Forest/Birch", 18}, {"Forest/Pine", 18}, {"Forest/Poplar", 21},
-        {"Desert/Cactus", 8.5f * 1.25f}, {"Desert/Cactus2", 8.5f * 1.25f}, {"Desert/Guerite", 13.3f * 1.25f},
-        {"Desert/Column", 11.7f}, {"Cavern/Pillar", GameParameter::CavernHeight},
-        {"Cavern/Column", GameParameter::CavernHeight},
-    };
     const int linkable = eng::Layers::NameToLayer("Linkable");
-    for (const Case& c : cases) {
+    for (const Hookable& c : kHookable) {
         for (int i = 0; i < 5; ++i) {
             eng::GameObject* piece = Spawn(c.path, {10.0f * static_cast<float>(i), 0, 0});
             ASSERT_NE(piece, nullptr);
@@ -63,27 +70,19 @@ TEST_F(SceneryTemplatesTest, HookablePiecesAreShapedAsTheyAreCreated) {
     }
 }
 
-TEST_F(SceneryTemplatesTest, DecorationsBackdropsAndSkyBuildWithoutProblems) {
-    const char* paths[] = {
-        "Forest/Decor/Stone", "Forest/Decor/Stump", "Forest/Decor/Bush1", "Forest/Decor/Bush2",
-        "Forest/Decor/Bush3", "Forest/Decor/Flowers1", "Forest/Decor/Flowers2", "Forest/Decor/Flowers3",
-        "Desert/Decor/Rock1", "Desert/Decor/Rock2", "Desert/Decor/DryShrub", "Desert/Decor/Tuft1",
-        "Desert/Decor/Tuft2", "Cavern/Decor/Stalagmite1", "Cavern/Decor/Stalagmite2", "Cavern/Decor/Crystal1",
-        "Cavern/Decor/Crystal2", "Cavern/Decor/Crystal3", "Cavern/Decor/Mushroom1", "Cavern/Decor/Mushroom2",
-        "Cavern/Decor/Lantern", "Backgrounds/Forest", "Backgrounds/Desert", "Backgrounds/Cavern",
-        "Backgrounds/Backdrop", "Other/ForestBg", "Other/DesertBg", "Other/CavernBg", "Other/SeaWave",
-        "Other/Preparation",
+TEST_F(SceneryTemplatesTest, EveryTemplateBuildsWithoutProblems) {
+    std::vector<std::string> paths = {
+        "Forest/Decor/Stone",    "Forest/Decor/Stump",       "Forest/Decor/Bush1",       "Forest/Decor/Bush2",
+        "Forest/Decor/Bush3",    "Forest/Decor/Flowers1",    "Forest/Decor/Flowers2",    "Forest/Decor/Flowers3",
+        "Desert/Decor/Rock1",    "Desert/Decor/Rock2",       "Desert/Decor/DryShrub",    "Desert/Decor/Tuft1",
+        "Desert/Decor/Tuft2",    "Cavern/Decor/Stalagmite1", "Cavern/Decor/Stalagmite2", "Cavern/Decor/Crystal1",
+        "Cavern/Decor/Crystal2", "Cavern/Decor/Crystal3",    "Cavern/Decor/Mushroom1",   "Cavern/Decor/Mushroom2",
+        "Cavern/Decor/Lantern",  "Backgrounds/Forest",       "Backgrounds/Desert",       "Backgrounds/Cavern",
+        "Backgrounds/Backdrop",  "Other/ForestBg",           "Other/DesertBg",           "Other/CavernBg",
+        "Other/SeaWave",         "Other/Preparation",
     };
-    for (const char* path : paths) {
-        eng::resources_test::LogCapture log;
-        EXPECT_NE(Spawn(path, {0, 0, 0}), nullptr) << path;
-        EXPECT_TRUE(log.lines().empty()) << path << ":\n" << log.Text();
-    }
-}
-
-TEST_F(SceneryTemplatesTest, HookablePiecesBuildWithoutProblems) {
-    for (const char* path : {"Forest/Tree", "Forest/Birch", "Forest/Pine", "Forest/Poplar", "Desert/Cactus",
-                             "Desert/Cactus2", "Desert/Guerite", "Desert/Column", "Cavern/Pillar", "Cavern/Column"}) {
+    for (const Hookable& c : kHookable) paths.emplace_back(c.path);
+    for (const std::string& path : paths) {
         eng::resources_test::LogCapture log;
         EXPECT_NE(Spawn(path, {0, 0, 0}), nullptr) << path;
         EXPECT_TRUE(log.lines().empty()) << path << ":\n" << log.Text();
