@@ -25,10 +25,11 @@ std::shared_ptr<Sprite> LoadSprite(Resources& resources, std::string_view path) 
     if (!texture) return nullptr;
     const SpriteSettings settings = ReadSpriteSettings(file);
     const bool svg = IsSvg(file);
-    // SVG borders are in user units; the texture has kSvgPixelsPerUnit / kSvgUnitsPerWorldUnit pixels each.
-    const float borderScale = svg ? kSvgPixelsPerUnit / kSvgUnitsPerWorldUnit : 1.0f;
-    const float pixelsPerUnit =
-        svg ? kSvgPixelsPerUnit : (settings.pixelsPerUnit > 0 ? settings.pixelsPerUnit : kPngPixelsPerUnit);
+    const float pixelsPerUnit = settings.pixelsPerUnit > 0 ? settings.pixelsPerUnit
+                                : svg                      ? kSvgPixelsPerUnit
+                                                           : kPngPixelsPerUnit;
+    // SVG borders are in user units, of which kSvgUnitsPerWorldUnit make one world unit.
+    const float borderScale = svg ? pixelsPerUnit / kSvgUnitsPerWorldUnit : 1.0f;
     const Vec4& b = settings.border;
     return std::make_shared<Sprite>(texture, pixelsPerUnit, settings.pivot,
                                     Vec4{b.x * borderScale, b.y * borderScale, b.z * borderScale, b.w * borderScale});
@@ -39,7 +40,8 @@ void RegisterRenderLoaders(Resources& resources, Renderer& renderer) {
     resources.RegisterLoader<Texture>([&renderer](Resources& r, std::string_view path) -> std::shared_ptr<Texture> {
         const std::filesystem::path file = FindImage(r, path, "texture");
         if (file.empty()) return nullptr;
-        SurfacePtr surface = LoadImageFile(file);
+        const float density = ReadSpriteSettings(file, true).pixelsPerUnit;
+        SurfacePtr surface = LoadImageFile(file, density > 0 && IsSvg(file) ? density : kSvgPixelsPerUnit);
         return surface ? Texture::FromSurface(renderer, *surface, file.string()) : nullptr;
     });
     resources.RegisterLoader<Sprite>(LoadSprite);

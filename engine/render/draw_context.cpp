@@ -40,6 +40,16 @@ void DrawContext::Begin(const Texture* texture, BlendMode blend, std::size_t ver
     vertices_.reserve(vertices_.size() + vertexCount);
 }
 
+namespace {
+// Split along the 1-3 diagonal: SDL 2.26's software renderer turns the other split of an
+// axis-aligned textured quad into a scaled copy that can read past the texture and crash.
+constexpr int kQuadIndices[] = {0, 1, 3, 1, 2, 3};
+}  // namespace
+
+void DrawContext::PushQuadIndices(int base) {
+    for (int i : kQuadIndices) indices_.push_back(base + i);
+}
+
 void DrawContext::Push(const Vertex& v) {
     const Vec2 p = toPixels_.Apply(v.position);
     vertices_.push_back(
@@ -53,7 +63,7 @@ void DrawContext::AddQuad(const Texture* texture, const Quad& corners, const UVR
     Push({corners[1], {uv.u1, uv.v0}, color});
     Push({corners[2], {uv.u1, uv.v1}, color});
     Push({corners[3], {uv.u0, uv.v1}, color});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    PushQuadIndices(base);
 }
 
 void DrawContext::AddTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -80,7 +90,7 @@ void DrawContext::PushStripQuad(const StripPoint& a, const StripPoint& b, float 
     Push({a.right, {ua, 1}, color});
     Push({b.right, {ub, 1}, color});
     Push({b.left, {ub, 0}, color});
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+    PushQuadIndices(base);
 }
 
 void DrawContext::AddStripSection(const Texture* texture, const LineStrip& strip, Interval along, Interval u,

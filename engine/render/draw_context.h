@@ -67,6 +67,7 @@ public:
 private:
     void Begin(const Texture* texture, BlendMode blend, std::size_t vertexCount);
     void Push(const Vertex& v);
+    void PushQuadIndices(int base);
     void PushStripQuad(const StripPoint& a, const StripPoint& b, float ua, float ub, Color color);
 
     const ShaderRegistry& shaders_;

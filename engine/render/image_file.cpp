@@ -13,7 +13,7 @@
 namespace eng {
 
 namespace {
-SurfacePtr LoadSvg(const std::filesystem::path& file) {
+SurfacePtr LoadSvg(const std::filesystem::path& file, float pixelsPerUnit) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -23,7 +23,7 @@ SurfacePtr LoadSvg(const std::filesystem::path& file) {
         SDL_SetError("no viewBox or width and height on the <svg> element");
         return nullptr;
     }
-    const float scale = kSvgPixelsPerUnit / kSvgUnitsPerWorldUnit;
+    const float scale = pixelsPerUnit / kSvgUnitsPerWorldUnit;
     const int width = std::max(1, static_cast<int>(std::lround(userSize->x * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(userSize->y * scale)));
     RWopsPtr source(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
@@ -35,8 +35,8 @@ bool IsSvg(const std::filesystem::path& file) {
     return file.extension() == ".svg";
 }
 
-SurfacePtr LoadImageFile(const std::filesystem::path& file) {
-    SurfacePtr surface = IsSvg(file) ? LoadSvg(file) : SurfacePtr(IMG_Load(file.c_str()));
+SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgPixelsPerUnit) {
+    SurfacePtr surface = IsSvg(file) ? LoadSvg(file, svgPixelsPerUnit) : SurfacePtr(IMG_Load(file.c_str()));
     if (!surface) Log::Error("cannot load image '" + file.string() + "': " + IMG_GetError());
     return surface;
 }

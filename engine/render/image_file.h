@@ -12,7 +12,8 @@ inline constexpr float kSvgUnitsPerWorldUnit = 100;
 inline constexpr float kPngPixelsPerUnit = 100;
 
 bool IsSvg(const std::filesystem::path& file);
-// Null and one log line naming the file on failure.
-SurfacePtr LoadImageFile(const std::filesystem::path& file);
+// Null and one log line naming the file on failure. svgPixelsPerUnit sets the rasterising density
+// of an SVG (large, soft backdrops need far fewer pixels than the playfield).
+SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgPixelsPerUnit = kSvgPixelsPerUnit);
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 // 200 pixels per world unit (100 viewBox units = 1 world unit), "tree.png" is taken at 100 pixels per
 // unit. An optional "tree.sprite.json" beside it gives {"pivot": [x, y]} (0..1 from the bottom left,
 // default [0.5, 0.5]), {"border": [left, bottom, right, top]} (SVG user units, or pixels for a PNG)
-// and, for a PNG only, {"pixelsPerUnit": n}.
+// and {"pixelsPerUnit": n} (for an SVG: the rasterising density).
 #include <memory>
 
 #include "engine/core/math.h"

@@ -12,14 +12,14 @@ std::filesystem::path SidecarPath(const std::filesystem::path& image) {
     return image.parent_path() / (image.stem().string() + ".sprite.json");
 }
 
-SpriteSettings ReadSpriteSettings(const std::filesystem::path& image) {
+SpriteSettings ReadSpriteSettings(const std::filesystem::path& image, bool quiet) {
     SpriteSettings settings;
     const std::filesystem::path file = SidecarPath(image);
     std::ifstream in(file);
     if (!in) return settings;
     const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    auto complain = [&file](std::string_view what) {
-        Log::Warning("sprite settings '" + file.string() + "': " + std::string(what));
+    auto complain = [&file, quiet](std::string_view what) {
+        if (!quiet) Log::Warning("sprite settings '" + file.string() + "': " + std::string(what));
     };
     if (!json.is_object()) {
         complain("not a JSON object; using defaults");

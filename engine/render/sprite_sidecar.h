@@ -1,5 +1,5 @@
 #pragma once
-// The optional "<name>.sprite.json" beside an image: pivot, border and (PNG) pixel density.
+// The optional "<name>.sprite.json" beside an image: pivot, border and pixel density.
 #include <filesystem>
 
 #include "engine/core/math.h"
@@ -14,7 +14,8 @@ struct SpriteSettings {
 
 std::filesystem::path SidecarPath(const std::filesystem::path& image);
 // Defaults when there is no sidecar; a broken one logs one line naming it and keeps the defaults
-// of the fields it could not read.
-SpriteSettings ReadSpriteSettings(const std::filesystem::path& image);
+// of the fields it could not read. A quiet read (the texture loader's, which only wants the
+// density) leaves the report to the sprite loader's read.
+SpriteSettings ReadSpriteSettings(const std::filesystem::path& image, bool quiet = false);
 
 }  // namespace eng
