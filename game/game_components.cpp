@@ -30,7 +30,6 @@
 #include "game/world/collision/pepper.h"
 #include "game/world/collision/pursuer.h"
 #include "game/world/collision/snail.h"
-#include "game/world/fixed_row_map.h"
 #include "game/world/flying_animal_linkable.h"
 #include "game/world/land_animal_linkable.h"
 #include "game/world/map/map_creater.h"
@@ -184,12 +183,6 @@ void LoadDistanceFlag(DistanceFlag& d, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::TextMesh>(f, "label", d.label, c);
 }
 
-void LoadFixedRowMap(FixedRowMap& m, const Json& f, TemplateContext& c) {
-    ReadTemplate(f, "building", m.building, c);
-    eng::ReadFloat(f, "firstX", m.firstX, c);
-    eng::ReadFloat(f, "gap", m.gap, c);
-    eng::ReadInt(f, "count", m.count, c);
-}
 
 }  // namespace
 
@@ -211,7 +204,6 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
         eng::ReadFloat(f, "tileWidth", t.tileWidth, c);
         eng::ReadFloat(f, "parallax", t.parallax, c);
     });
-    registry.Register<FixedRowMap>("FixedRowMap", LoadFixedRowMap);
     registry.Register<PlayerPhysx>("PlayerPhysx", LoadPlayerPhysx);
     registry.Register<PlayerControl>("PlayerControl", LoadPlayerControl);
     registry.Register<Rope>("Rope", LoadRope);
