@@ -183,7 +183,6 @@ void LoadDistanceFlag(DistanceFlag& d, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::TextMesh>(f, "label", d.label, c);
 }
 
-
 }  // namespace
 
 void RegisterGameComponents(eng::ComponentRegistry& registry) {
