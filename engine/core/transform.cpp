@@ -88,6 +88,7 @@ void Transform::Refresh() const {
     }
     dirty_ = false;
     inverseDirty_ = true;
+    ++worldVersion_;
 }
 
 const Affine2& Transform::LocalToWorld() const {

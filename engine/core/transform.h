@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation about z (degrees) and scale of a scene object, relative to its parent.
 // z of a position is depth: it orders drawing and does not enter the 2D conversions.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
     void Rotate(float degrees) { SetLocalRotation(localRotation_ + degrees); }
 
     const Affine2& LocalToWorld() const;
+    // Changes whenever the world pose does: lets a renderer keep what it derived from the pose.
+    std::uint32_t worldVersion() const {
+        Refresh();
+        return worldVersion_;
+    }
     const Affine2& WorldToLocal() const;
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldToLocal().Apply(world); }
@@ -84,6 +90,7 @@ private:
     Vec3 localScale_{1, 1, 1};
 
     mutable bool dirty_ = true;
+    mutable std::uint32_t worldVersion_ = 0;
     // cos and sin of the local rotation, recomputed only when it changes.
     mutable float trigFor_ = 0, cos_ = 1, sin_ = 0;
     mutable bool inverseDirty_ = true;

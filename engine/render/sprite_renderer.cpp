@@ -40,7 +40,13 @@ std::size_t SpriteRenderer::BuildQuads(std::array<TexturedQuad, 9>& out) const {
 
 Rect SpriteRenderer::bounds() const {
     if (!sprite) return {transform().position().x, transform().position().y, 0, 0};
-    return BoundsOf(TransformQuad(DrawMatrix(), QuadFromRect(LocalRect())));
+    // Visibility asks every frame; most sprites have not moved since the last time.
+    const BoundsKey key{transform().worldVersion(), sprite.get(), drawMode, size, flipX, flipY};
+    if (!(key == boundsKey_)) {
+        boundsKey_ = key;
+        bounds_ = BoundsOf(TransformQuad(DrawMatrix(), QuadFromRect(LocalRect())));
+    }
+    return bounds_;
 }
 
 void SpriteRenderer::Render(DrawContext& draw) {

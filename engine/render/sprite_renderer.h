@@ -29,8 +29,20 @@ public:
     std::size_t BuildQuads(std::array<TexturedQuad, 9>& out) const;
 
 private:
+    struct BoundsKey {
+        std::uint32_t worldVersion = ~0u;
+        const Sprite* sprite = nullptr;
+        SpriteDrawMode drawMode = SpriteDrawMode::Simple;
+        Vec2 size;
+        bool flipX = false, flipY = false;
+        bool operator==(const BoundsKey&) const = default;
+    };
+
     Rect LocalRect() const;
     Affine2 DrawMatrix() const;
+
+    mutable BoundsKey boundsKey_;
+    mutable Rect bounds_;
 };
 
 }  // namespace eng
