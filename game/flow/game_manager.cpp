@@ -191,10 +191,10 @@ eng::Routine GameManager::CheckClick() {
 eng::Routine GameManager::StartGameCorou() {
     co_await CheckClick();
     if (isAIMode) {
-        // Opponents join in a later build step; the countdown still runs.
+        // There are no opponents to seek yet; the notice and the countdown still frame the start.
+        if (gameUI) gameUI->ShowFinding(true);
+        if (CameraControl* camera = cameraControl.get()) camera->lerpTime = 2;
         if (gameUI) {
-            gameUI->ShowFinding(true);
-            if (CameraControl* camera = cameraControl.get()) camera->lerpTime = 2;
             gameUI->ShowFinding(false);
             co_await gameUI->Countdown();
         }
@@ -214,10 +214,6 @@ eng::Routine GameManager::StartGameCorou() {
     }
     onStart.Raise();
     if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
-}
-
-void GameManager::SwitchCamera() {
-    // Needs opponents, which join in a later build step.
 }
 
 void GameManager::SetPause(bool pause) {

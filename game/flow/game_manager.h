@@ -54,7 +54,6 @@ public:
     float pursuerSpeed = 1;
     bool isAIMode = false;
     eng::RoutineHandle startRoutine;
-    int cameraIndex = 0;
 
     eng::Event<> onStart;
     eng::Event<bool> onPause;
@@ -117,7 +116,6 @@ public:
     void SetRole(int id);
     void PreparationDisplay(float xPos);
     void StartGame();
-    void SwitchCamera();
     void SetPause(bool pause);
     void PlayerSprint(bool isStart);
     void PlayerSlow(bool isStart);
