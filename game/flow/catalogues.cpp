@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/resources/json_fields.h"
 
 namespace vs {
 namespace {
@@ -15,16 +16,16 @@ const Item* FirstWhere(const std::vector<Item>& items, auto matches) {
     return nullptr;
 }
 
-// Reads one field if present and of the right type; logs a wrong type and keeps the default.
+// Names the catalogue in the line about a field of the wrong shape.
+struct CatalogueReporter {
+    const char* catalogue;
+    void Report(std::string_view problem) const { eng::Log::Warning(std::string(catalogue) + ": " + std::string(problem)); }
+};
+
+// Reads one field if present; a wrong type keeps the default and logs one line.
 template <class T>
 void Read(const nlohmann::json& record, const char* key, T& field, const char* catalogue) {
-    auto it = record.find(key);
-    if (it == record.end()) return;
-    try {
-        field = it->get<T>();
-    } catch (const nlohmann::json::exception&) {
-        eng::Log::Warning(std::string(catalogue) + ": field \"" + key + "\" has the wrong type; default kept");
-    }
+    eng::ReadField(record, key, field, CatalogueReporter{catalogue}, "a value of the field's type");
 }
 
 void ReadMapType(const nlohmann::json& record, const char* key, MapType& field, const char* catalogue) {
