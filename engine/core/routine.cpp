@@ -148,10 +148,4 @@ void RoutineScheduler::StopEverything() {
     routines_.clear();
 }
 
-std::size_t RoutineScheduler::runningCount() const {
-    std::size_t n = 0;
-    for (const auto& s : routines_) n += !s->finished;
-    return n;
-}
-
 }  // namespace eng

@@ -125,7 +125,6 @@ public:
     void StopEverything();
     // Resumes every routine whose wait is over; called once per frame.
     void ResumeDue();
-    std::size_t runningCount() const;
     const Time& time() const { return time_; }
 
 private:

@@ -53,7 +53,6 @@ public:
     // The last rope point of the chain while connected.
     PhysxPoint* endPoint() const;
     const std::vector<PhysxPoint*>& currentPoints() const { return currentPoints_; }
-    std::size_t poolSize() const { return points_.size(); }
 
     void SetRope(const RopeItem& item);
     void SetRope(int ropeID);

@@ -12,6 +12,7 @@ namespace vs {
 
 class BuildingLinkable : public LinkableElement {
 public:
+    BuildingLinkable() : LinkableElement(LinkableElementType::Building) {}
     // Spawned where a rope connects, when set.
     std::shared_ptr<eng::Template> effect;
 

@@ -10,6 +10,7 @@ enum class FlyingAnimal { Owl = 0, GreenDragon = 1, Ghost = 2 };
 
 class FlyingAnimalLinkable : public MovableLinkable {
 public:
+    FlyingAnimalLinkable() : MovableLinkable(LinkableElementType::FlyingAnimal) {}
     // The one flying animal allowed to exist; kept across map rebuilds.
     static FlyingAnimalLinkable* currentFlying() { return current_.get(); }
 

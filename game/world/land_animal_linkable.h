@@ -13,6 +13,7 @@ enum class LandAnimal { Mammoth = 0, Tyrannosaurus = 1, Brachiosaurus = 2 };
 
 class LandAnimalLinkable : public MovableLinkable {
 public:
+    LandAnimalLinkable() : MovableLinkable(LinkableElementType::LandAnimal) {}
     LandAnimal animalType() const { return animalType_; }
     void SetAnimalType(LandAnimal type) { animalType_ = type; }
     eng::Ref<eng::Animator> animator;

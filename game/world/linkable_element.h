@@ -15,7 +15,6 @@ enum class LinkableElementType { Building = 0, LandAnimal = 1, FlyingAnimal = 2,
 class LinkableElement : public eng::Behaviour {
 public:
     LinkableElementType elementType() const { return elementType_; }
-    void SetElementType(LinkableElementType type) { elementType_ = type; }
     eng::Transform& trans() const { return transform(); }
 
     // A rope has just been launched at this world point of the element.
@@ -27,8 +26,11 @@ public:
     // Moving elements make the rope's head follow them while it flies.
     virtual bool IsMoving() const { return false; }
 
+protected:
+    explicit LinkableElement(LinkableElementType type) : elementType_(type) {}
+
 private:
-    LinkableElementType elementType_ = LinkableElementType::Building;
+    const LinkableElementType elementType_;
 };
 
 }  // namespace vs

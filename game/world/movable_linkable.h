@@ -9,6 +9,7 @@ class CameraControl;
 
 class MovableLinkable : public LinkableElement {
 public:
+    using LinkableElement::LinkableElement;
     // Displacement along the element's own x axis per physics step unit.
     float speed = 0;
     bool isLinking = false;

@@ -14,6 +14,7 @@ enum class SkyElement { BlackCloud = 0, YellowCloud = 1 };
 
 class SkyElementLinkable : public MovableLinkable {
 public:
+    SkyElementLinkable() : MovableLinkable(LinkableElementType::SkyElement) {}
     SkyElement skyElementType() const { return skyElementType_; }
     void SetSkyElementType(SkyElement type) { skyElementType_ = type; }
     bool isVisible = false;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "tests/physics/physics_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace eng::physics_test {
 namespace {
@@ -23,9 +25,8 @@ class PhysicsTemplateTest : public PhysicsTest {
 public:
     PhysicsTemplateTest() {
         RegisterPhysicsComponents(resources.components());
-        previousSink = Log::SetSink([this](LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        log.emplace();
     }
-    ~PhysicsTemplateTest() override { Log::SetSink(previousSink); }
 
     GameObject& Build(const char* json) {
         auto compiled = Template::Compile(nlohmann::json::parse(json), "Test/Doll", resources);
@@ -37,8 +38,7 @@ public:
     }
 
     Resources resources{{}};
-    Log::Sink previousSink;
-    std::vector<std::string> logLines;
+    std::optional<test::LogCapture> log;
 };
 
 TEST_F(PhysicsTemplateTest, FieldsFillTheComponents) {
@@ -53,7 +53,7 @@ TEST_F(PhysicsTemplateTest, FieldsFillTheComponents) {
             {"type": "HingeJoint2D", "connectedBody": "Upper", "anchor": [0, 0.5], "connectedAnchor": [0, -0.5],
              "useLimits": true, "lowerAngle": 20, "upperAngle": -10, "referenceAngle": 5, "enabled": false}]},
         {"name": "Shape", "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1]]}]}]})");
-    EXPECT_TRUE(logLines.empty());
+    EXPECT_TRUE(log->lines().empty());
 
     const auto& upperBody = Part<Rigidbody2D>(doll, "Upper");
     EXPECT_EQ(upperBody.bodyType(), RigidbodyType2D::Kinematic);
@@ -116,10 +116,10 @@ TEST_F(PhysicsTemplateTest, BadFieldsKeepTheirDefaultsAndAreReported) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.component);
-        logLines.clear();
+        log->Clear();
         GameObject& object = Build((std::string(R"({"components": [)") + c.component + "]}").c_str());
-        ASSERT_EQ(logLines.size(), 1u);
-        EXPECT_NE(logLines[0].find(c.field), std::string::npos) << logLines[0];
+        ASSERT_EQ(log->lines().size(), 1u);
+        EXPECT_NE(log->lines()[0].find(c.field), std::string::npos) << log->lines()[0];
         EXPECT_TRUE(c.keptDefault(object));
         scene.Destroy(&object);
         Frame();

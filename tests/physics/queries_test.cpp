@@ -6,6 +6,7 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "tests/physics/physics_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace eng::physics_test {
 namespace {
@@ -263,16 +264,14 @@ TEST_F(PhysicsQueriesTest, ADisabledColliderHasEmptyBoundsAndContainsNothing) {
 }
 
 TEST_F(PhysicsQueriesTest, AShapeTooSmallToSimulateIsLeftOutWithOneLogLine) {
-    std::vector<std::string> lines;
-    const Log::Sink previous = Log::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    test::LogCapture log;
     BoxCollider2D& sliver = Box("sliver", {0, 0}, {1, 0.001f});
     Frames(3);
     EXPECT_EQ(physics.OverlapPoint({0, 0}), nullptr);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("sliver"), std::string::npos);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("sliver"), std::string::npos);
     sliver.SetSize({1, 1});
     EXPECT_EQ(physics.OverlapPoint({0, 0}), &sliver);
-    Log::SetSink(previous);
 }
 
 }  // namespace

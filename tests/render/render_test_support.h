@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/support/log_capture.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -22,26 +23,7 @@ inline std::filesystem::path DataFolder() {
     return std::filesystem::path(__FILE__).parent_path() / "data";
 }
 
-// Records every log line while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = Log::SetSink([this](LogLevel, std::string_view line) { lines_.emplace_back(line); });
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    ~LogCapture() { Log::SetSink(std::move(previous_)); }
-    const std::vector<std::string>& lines() const { return lines_; }
-    std::string Text() const {
-        std::string text;
-        for (const std::string& line : lines_) text += line + "\n";
-        return text;
-    }
-
-private:
-    std::vector<std::string> lines_;
-    Log::Sink previous_;
-};
+using test::LogCapture;
 
 struct Rgb {
     int r, g, b;

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "tests/runtime/headless_engine.h"
+#include "tests/support/log_capture.h"
 
 namespace eng {
 namespace {
@@ -156,13 +158,9 @@ protected:
                               {folder.path() / "never.png", 50}};
         Start(config);
         engine.scene().CreateObject("Camera").AddComponent<Camera>();
-        previousSink_ = Log::SetSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); });
+        log.emplace();  // from here on: the start-up's own lines are not the test's
     }
-    void TearDown() override { Log::SetSink(previousSink_); }
-    std::vector<std::string> lines;
-
-private:
-    Log::Sink previousSink_;
+    std::optional<test::LogCapture> log;
 };
 
 TEST_F(HeadlessScreenshots, WritesRequestedFramesAndNamesTheMissedOne) {
@@ -170,8 +168,8 @@ TEST_F(HeadlessScreenshots, WritesRequestedFramesAndNamesTheMissedOne) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "second.png"));
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "last.png"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "never.png"));
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("never.png"), std::string::npos) << lines[0];
+    ASSERT_EQ(log->lines().size(), 1u);
+    EXPECT_NE(log->lines()[0].find("never.png"), std::string::npos) << log->lines()[0];
 }
 
 }  // namespace

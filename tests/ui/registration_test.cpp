@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "tests/support/log_capture.h"
 
 namespace eng {
 namespace {
@@ -74,9 +76,8 @@ protected:
         RegisterRenderLoaders(resources, renderer);
         RegisterUIComponents(resources.components());
         scene.Provide(&renderer);
-        previousSink = Log::SetSink([this](LogLevel, std::string_view line) { logged.emplace_back(line); });
+        log.emplace();
     }
-    void TearDown() override { Log::SetSink(std::move(previousSink)); }
     GameObject* Build(const char* json) {
         auto compiled = Template::Compile(nlohmann::json::parse(json), "UI/Windows/Test", resources);
         return compiled ? Instantiate(scene, *compiled) : nullptr;
@@ -91,8 +92,7 @@ protected:
     Resources resources{{std::filesystem::path(__FILE__).parent_path() / "data"}};
     Time time;
     Scene scene{time};
-    std::vector<std::string> logged;
-    Log::Sink previousSink;
+    std::optional<test::LogCapture> log;
 };
 
 TEST_F(UIRegistrationTest, WindowTemplateLoadsFieldsAndLinks) {
@@ -149,9 +149,9 @@ TEST_F(UIRegistrationTest, BadValuesKeepDefaultsAndSayWhich) {
     GameObject* window = Build(kWindow);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(Find<VerticalLayoutGroup>(*window, "Panel")->childAlignment, TextAnchor::UpperLeft);
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_NE(logged[0].find("childAlignment"), std::string::npos) << logged[0];
-    EXPECT_NE(logged[0].find("UI/Windows/Test"), std::string::npos) << logged[0];
+    ASSERT_EQ(log->lines().size(), 1u);
+    EXPECT_NE(log->lines()[0].find("childAlignment"), std::string::npos) << log->lines()[0];
+    EXPECT_NE(log->lines()[0].find("UI/Windows/Test"), std::string::npos) << log->lines()[0];
 }
 
 }  // namespace
