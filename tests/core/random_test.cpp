@@ -17,16 +17,35 @@ TEST(RandomTest, IntegerRangeExcludesUpperBound) {
     EXPECT_EQ(r.Range(5, 5), 5);
 }
 
+// Each seed is one whose first 20,000 draws include that extreme of the generator. Over [0, 1] no
+// rounding can reach the upper bound, so a half-open range never returns it.
 TEST(RandomTest, FloatRangeIncludesBothBounds) {
-    Random r(3);
-    for (int i = 0; i < 2000; ++i) {
-        float v = r.Range(0.5f, 1.5f);
-        ASSERT_GE(v, 0.5f);
-        ASSERT_LE(v, 1.5f);
+    struct Case {
+        const char* bound;
+        std::uint64_t seed;
+        float expected;
+    };
+    for (const Case& c : {Case{"lower", 818, 0.0f}, Case{"upper", 229, 1.0f}}) {
+        SCOPED_TRACE(c.bound);
+        Random r(c.seed);
+        bool seen = false;
+        for (int i = 0; i < 20000; ++i) {
+            const float v = r.Range(0.0f, 1.0f);
+            ASSERT_GE(v, 0.0f);
+            ASSERT_LE(v, 1.0f);
+            seen |= v == c.expected;
+        }
+        EXPECT_TRUE(seen);
     }
+}
+
+TEST(RandomTest, FloatRangeOfOneValueOrReversedBounds) {
+    Random r(3);
     EXPECT_EQ(r.Range(2.0f, 2.0f), 2.0f);
-    float swapped = r.Range(3.0f, 1.0f);
-    EXPECT_TRUE(swapped >= 1.0f && swapped <= 3.0f);
+    for (int i = 0; i < 100; ++i) {
+        const float swapped = r.Range(3.0f, 1.0f);
+        ASSERT_TRUE(swapped >= 1.0f && swapped <= 3.0f) << swapped;
+    }
 }
 
 TEST(RandomTest, SameSeedSameSequence) {
