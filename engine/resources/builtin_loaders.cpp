@@ -33,7 +33,11 @@ std::optional<AssetFile> ReadAssetFile(const Resources& resources, std::string_v
     const fs::path file = resources.Find(path, extensions);
     if (file.empty()) {
         std::string tried;
-        for (std::string_view extension : extensions) tried += (tried.empty() ? "" : "|") + std::string(extension);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string&&.
+        for (std::string_view extension : extensions) {
+            if (!tried.empty()) tried += '|';
+            tried += extension;
+        }
         Log::Error(Quoted(typeName, path) + " not found (no " + std::string(path) + "[" + tried + "] in " +
                    DescribeRoots(resources) + ")");
         return std::nullopt;
