@@ -1,5 +1,7 @@
 #include "engine/resources/player_prefs.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -17,18 +19,36 @@ namespace {
 // Section names in the order of the Value alternatives.
 constexpr const char* kSections[] = {"int", "float", "string"};
 
+// JSON has no NaN or infinity (they would be written as null), and a float entry must fit a float.
+bool ReadEntry(const json& value, float& out) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(number);
+    return true;
+}
+template <class T>
+bool ReadEntry(const json& value, T& out) {
+    return ConvertJson(value, out);
+}
+
+// A bad entry, or a section that is not an object, costs only itself: one log line each.
 template <class T, class Values>
-std::optional<std::string> ReadSection(const json& file, std::size_t section, Values& values) {
+void ReadSection(const json& file, std::size_t section, Values& values, const fs::path& source) {
     const json* entries = FindField(file, kSections[section]);
-    if (!entries) return std::nullopt;
-    if (!entries->is_object()) return std::string("\"") + kSections[section] + "\" is not an object";
+    if (!entries) return;
+    const std::string where = "PlayerPrefs: " + source.string() + ": \"" + kSections[section] + "\"";
+    if (!entries->is_object()) {
+        Log::Error(where + " is not an object; its values are skipped");
+        return;
+    }
     for (const auto& [key, value] : entries->items()) {
         T converted{};
-        if (!ConvertJson(value, converted))
-            return std::string("\"") + kSections[section] + "\" entry \"" + key + "\" has the wrong type";
-        values.insert_or_assign(key, converted);
+        if (ReadEntry(value, converted))
+            values.insert_or_assign(key, converted);
+        else
+            Log::Error(where + " entry \"" + key + "\" is " + value.dump() + ", not a valid value; skipped");
     }
-    return std::nullopt;
 }
 
 // The first free "<file>.corrupt-<n>".
@@ -44,35 +64,38 @@ fs::path AsideName(const fs::path& file) {
 }  // namespace
 
 PlayerPrefs::PlayerPrefs(fs::path dataFolder) : file_(std::move(dataFolder) / kFileName) {
+    RemoveStaleTemporaryFiles(file_);
     Load();
 }
 
 void PlayerPrefs::Load() {
-    std::error_code ignored;
-    if (!fs::exists(file_, ignored)) return;
-    std::optional<std::string> text = ReadFile(file_);
-    if (!text) {
-        Log::Error("PlayerPrefs: cannot read " + file_.string() + "; starting empty");
+    const FileContent content = ReadFileContent(file_);
+    if (content.status == FileContent::Status::Missing) return;
+    if (content.status == FileContent::Status::Unreadable) {
+        return DisableSaving("cannot read " + file_.string() + " (" + content.problem + ")");
+    }
+    const json file = json::parse(content.bytes, nullptr, false);
+    if (file.is_object()) {
+        ReadSection<int>(file, 0, values_, file_);
+        ReadSection<float>(file, 1, values_, file_);
+        ReadSection<std::string>(file, 2, values_, file_);
         return;
     }
-    std::optional<std::string> problem;
-    const json file = json::parse(*text, nullptr, false);
-    if (file.is_discarded())
-        problem = "not valid JSON";
-    else if (!file.is_object())
-        problem = "not a JSON object";
-    if (!problem) problem = ReadSection<int>(file, 0, values_);
-    if (!problem) problem = ReadSection<float>(file, 1, values_);
-    if (!problem) problem = ReadSection<std::string>(file, 2, values_);
-    if (!problem) return;
-
-    values_.clear();
+    const std::string problem = file.is_discarded() ? "not valid JSON" : "not a JSON object";
     const fs::path aside = AsideName(file_);
     std::error_code error;
     fs::rename(file_, aside, error);
-    Log::Error("PlayerPrefs: " + file_.string() + " is corrupt (" + *problem + "); " +
-               (error ? "could not move it aside (" + error.message() + ")" : "kept it as " + aside.string()) +
+    if (error) {
+        return DisableSaving(file_.string() + " is corrupt (" + problem + ") and could not be moved aside (" +
+                             error.message() + ")");
+    }
+    Log::Error("PlayerPrefs: " + file_.string() + " is corrupt (" + problem + "); kept it as " + aside.string() +
                " and started empty");
+}
+
+void PlayerPrefs::DisableSaving(const std::string& reason) {
+    savingDisabledReason_ = reason;
+    Log::Error("PlayerPrefs: " + reason + "; starting empty and not saving, so the file stays as it is");
 }
 
 template <class T>
@@ -107,6 +130,11 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
     Set(key, value);
 }
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("PlayerPrefs: \"" + std::string(key) + "\" cannot hold " + std::to_string(value) +
+                   "; kept its previous value");
+        return;
+    }
     Set(key, value);
 }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
@@ -132,10 +160,15 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
     if (!dirty_) return true;
+    if (savingDisabled()) {
+        Log::Error("PlayerPrefs: not saved: " + savingDisabledReason_);
+        return false;
+    }
     json file = json::object();
     for (const char* section : kSections) file[section] = json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&file, &key, &value](const auto& v) { file[kSections[value.index()]][key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&file, &entry](const auto& v) { file[kSections[entry.second.index()]][entry.first] = v; },
+                   entry.second);
     }
     // Strings typed by the player may not be valid UTF-8: replace such bytes rather than throw.
     const std::string text = file.dump(2, ' ', false, json::error_handler_t::replace);

@@ -19,14 +19,17 @@ class PlayerPrefs {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
 
-    // Loads dataFolder/prefs.json when it exists. A file that is not valid prefs is moved aside to
-    // "prefs.json.corrupt-<n>" (the first free n) with a log line, and the prefs start empty.
+    // Loads dataFolder/prefs.json when it exists. A file that is not a JSON object is moved aside to
+    // "prefs.json.corrupt-<n>" (the first free n) with a log line, and the prefs start empty; an
+    // entry that is not a valid value is skipped with a log line and the others load. A file that
+    // cannot be read (or moved aside) is never overwritten: saving stays off for the session.
     explicit PlayerPrefs(std::filesystem::path dataFolder);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetInt(std::string_view key, int value);
+    // A NaN or an infinity is refused with a log line: the key keeps its value.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     bool HasKey(std::string_view key) const;
@@ -37,6 +40,8 @@ public:
     // the file is up to date, false after a log line when it could not be written.
     bool Save();
     const std::filesystem::path& filePath() const { return file_; }
+    bool savingDisabled() const { return !savingDisabledReason_.empty(); }
+    const std::string& savingDisabledReason() const { return savingDisabledReason_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -44,10 +49,12 @@ private:
     T Get(std::string_view key, T defaultValue) const;
     void Set(std::string_view key, Value value);
     void Load();
+    void DisableSaving(const std::string& reason);
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    std::string savingDisabledReason_;
 };
 
 }  // namespace eng

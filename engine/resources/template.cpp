@@ -27,9 +27,15 @@ public:
 
     void Report(std::string_view problem) const { LogTemplateProblem(name_, {}, problem); }
 
-    // False when the object cannot be built at all (its nested template did not load).
-    bool CompileNode(const json& source, Template::Node& node) const {
-        if (FindField(source, "template")) return CompileNesting(source, node);
+    // False when the object cannot be built at all (its nested template did not load, or the tree
+    // is too deep). level is the object's depth, 1 for the root.
+    bool CompileNode(const json& source, Template::Node& node, int level) const {
+        if (level > Template::kMaxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        deepest_ = std::max(deepest_, level);
+        if (FindField(source, "template")) return CompileNesting(source, node, level);
         ReportUnknownKeys(source, kNodeKeys);
         ReadField(source, "name", node.name, *this, "a string");
         ReadField(source, "active", node.active, *this, "true or false");
@@ -39,17 +45,26 @@ public:
         ReadField(source, "scale", node.scale, *this, "[x, y] or [x, y, z]");
         ReadLayer(source, node.layer);
         ReadComponents(source, node.components);
-        ReadChildren(source, node.children);
+        ReadChildren(source, node.children, level);
         return true;
     }
 
+    // The depth of the deepest object, or nullopt when the tree went beyond kMaxDepth.
+    std::optional<int> depth() const { return tooDeep_ ? std::nullopt : std::optional<int>(deepest_); }
+
 private:
-    bool CompileNesting(const json& source, Template::Node& node) const {
+    bool CompileNesting(const json& source, Template::Node& node, int level) const {
         ReportUnknownKeys(source, kNestingKeys);
         std::string path;
         if (!ReadField(source, "template", path, *this, "a template path")) return false;
         node.nested = resources_.Load<Template>(path);  // a missing one has logged already
         if (!node.nested) return false;
+        const int nestedDeepest = level - 1 + node.nested->depth();
+        if (nestedDeepest > Template::kMaxDepth) {
+            tooDeep_ = true;
+            return false;
+        }
+        deepest_ = std::max(deepest_, nestedDeepest);
         Template::Overrides& overrides = node.overrides;
         ReadOptional(source, "name", overrides.name, std::string(), "a string");
         ReadOptional(source, "position", overrides.position, Vec3{}, "[x, y] or [x, y, z]");
@@ -108,7 +123,7 @@ private:
         }
     }
 
-    void ReadChildren(const json& source, std::vector<Template::Node>& children) const {
+    void ReadChildren(const json& source, std::vector<Template::Node>& children, int level) const {
         const json* list = FindField(source, "children");
         if (!list) return;
         if (!list->is_array()) return ReportBadField(*this, "children", "an array");
@@ -118,12 +133,15 @@ private:
                 continue;
             }
             Template::Node child;
-            if (CompileNode(entry, child)) children.push_back(std::move(child));
+            if (CompileNode(entry, child, level + 1)) children.push_back(std::move(child));
+            if (tooDeep_) return;
         }
     }
 
     std::string_view name_;
     Resources& resources_;
+    mutable int deepest_ = 0;
+    mutable bool tooDeep_ = false;
 };
 
 }  // namespace
@@ -135,7 +153,16 @@ std::shared_ptr<Template> Template::Compile(const json& tree, std::string name, 
     }
     std::shared_ptr<Template> compiled(new Template(std::move(name), resources));
     compiled->root_.name = LastSegment(compiled->name_);
-    if (!Compiler(compiled->name_, resources).CompileNode(tree, compiled->root_)) return nullptr;
+    const Compiler compiler(compiled->name_, resources);
+    const bool built = compiler.CompileNode(tree, compiled->root_, 1);
+    const std::optional<int> depth = compiler.depth();
+    if (!depth) {
+        LogTemplateProblem(compiled->name_, {},
+                           "objects are nested more than " + std::to_string(kMaxDepth) + " deep; nothing is built");
+        return nullptr;
+    }
+    if (!built) return nullptr;
+    compiled->depth_ = *depth;
     return compiled;
 }
 

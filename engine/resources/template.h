@@ -30,7 +30,8 @@
 // slash path from the instance root ("Body/Head"; "" is the root); references inside a nested
 // template are relative to the nested root.
 //
-// Problems are logged once, naming the template: a file that is not a JSON object builds nothing;
+// Problems are logged once, naming the template: a file that is not a JSON object builds nothing,
+// nor does a tree deeper than kMaxDepth objects (nested templates count with their own depth);
 // an unknown component type is skipped (the rest of the object is still built); a key of the
 // wrong type keeps its default.
 #include <memory>
@@ -81,7 +82,12 @@ public:
     // Null after one log line when tree is not an object.
     static std::shared_ptr<Template> Compile(const nlohmann::json& tree, std::string name, Resources& resources);
 
+    // Deep enough for any real object tree; building, which recurses, stays far from the stack's end.
+    static constexpr int kMaxDepth = 64;
+
     const std::string& name() const { return name_; }
+    // Objects on the longest path from the root down, through nested templates.
+    int depth() const { return depth_; }
     const Node& root() const { return root_; }
     Resources& resources() const { return resources_; }
 
@@ -96,6 +102,7 @@ private:
     std::string name_;
     Resources& resources_;
     Node root_;
+    int depth_ = 1;
     mutable std::size_t instances_ = 0;
     mutable std::vector<std::shared_ptr<const void>> keptAssets_;
 };

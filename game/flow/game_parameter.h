@@ -96,9 +96,11 @@ struct GameParameter {
     static inline std::array<float, 16> distanceSegmentSpeed = {1, 1, 1.2f, 1.4f, 1.6f, 1.8f, 2, 2,
                                                                 2, 2, 2,    2,    2,    2,    2, 2};
     static inline int aiCount = 3;
+    // Tap tolerance in hundredths of the screen width.
+    static inline float clickOffset = 5;
 
-    // Reads every persisted value (and the tap tolerance) from the store; a missing key keeps the
-    // current value.
+    // Reads every persisted value (and the tap tolerance) from the store; a missing key, or a value
+    // outside the key's range (logged), keeps the current value.
     static void LoadParameter(const eng::PlayerPrefs& prefs);
     // Writes every persisted value and the tap tolerance, then flushes the store to disk.
     static void SaveParameter(eng::PlayerPrefs& prefs);

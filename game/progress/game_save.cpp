@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/game_object.h"
@@ -11,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/background_writer.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_assets.h"
@@ -33,6 +36,32 @@ std::string ReportPath(std::size_t period, std::size_t stat) {
 }
 
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// A counted statistic from any amount: NaN counts nothing, the rest stops at the 64-bit limits.
+std::int64_t SaturatedCount(double value) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (std::isnan(value)) return 0;
+    if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
+    if (value < -kLimit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+std::int64_t SaturatedSum(std::int64_t a, std::int64_t b) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+int SaturatedInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// The nearest float; a non-finite amount is none.
+float SaturatedAmount(double value) {
+    if (!std::isfinite(value)) return 0;
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(value, -kMax, kMax));
+}
 
 bool LooksLikeASave(const pugi::xml_document& doc) {
     const pugi::xml_node root = doc.child("root");
@@ -58,6 +87,7 @@ public:
         return Repair(path, [](const char*) { return true; });
     }
     int Int(const std::string& path) { return Parse(path, SaveText::ToInt); }
+    std::int64_t Count(const std::string& path) { return Parse(path, SaveText::ToCount); }
     float Float(const std::string& path) { return Parse(path, SaveText::ToFloat); }
     bool Flag(const std::string& path) { return SaveText::ToFlag(Text(path)); }
 
@@ -106,6 +136,7 @@ private:
 }  // namespace
 
 GameSave::GameSave() : xml_(std::make_unique<pugi::xml_document>()) {}
+// The writer's destruction flushes the last snapshot.
 GameSave::~GameSave() = default;
 
 GameSave* GameSave::instance() { return g_instance.get(); }
@@ -132,12 +163,18 @@ void GameSave::Start() { StartRoutine(PlayTimeRoutine()); }
 void GameSave::OnDestroy() {
     // A change of the last frame must not be lost when the game closes.
     if (saveCorou_) WriteNow();
+    Flush();
     if (g_instance == this) g_instance.Reset();
 }
 
-void GameSave::Open(const std::filesystem::path& dataFolder, const std::string& templateText) {
+void GameSave::Flush() {
+    if (writer_) writer_->Flush();
+}
+
+void GameSave::Open(const std::filesystem::path& dataFolder, const std::string& templateText, SaveFileAccess access) {
     path_ = dataFolder / FileName;
-    LoadXML(templateText);
+    writer_ = std::make_unique<eng::BackgroundWriter>(path_);
+    LoadXML(templateText, access);
     if (GetValue(nullptr)) return;
     eng::Log::Warning("xml重新创建");
     auto merged = std::make_unique<pugi::xml_document>();
@@ -151,24 +188,43 @@ void GameSave::Open(const std::filesystem::path& dataFolder, const std::string& 
     GetValue(&fallback);
 }
 
-void GameSave::LoadXML(const std::string& templateText) {
+void GameSave::LoadXML(const std::string& templateText, const SaveFileAccess& access) {
     xml_->reset();
-    const auto text = std::filesystem::exists(path_) ? eng::ReadFile(path_) : std::nullopt;
-    if (text) {
-        const pugi::xml_parse_result parsed = xml_->load_buffer(text->data(), text->size());
+    eng::RemoveStaleTemporaryFiles(path_);
+    const eng::FileContent file = access.read(path_);
+    if (file.status == eng::FileContent::Status::Unreadable) {
+        DisableSaving("cannot read \"" + path_.string() + "\" (" + file.problem + ")");
+    } else if (file.status == eng::FileContent::Status::Read) {
+        const pugi::xml_parse_result parsed = xml_->load_buffer(file.bytes.data(), file.bytes.size());
         if (parsed && LooksLikeASave(*xml_)) return;
-        // Keep the unreadable file for a human to look at, then start afresh.
-        std::filesystem::path aside = path_;
-        aside += ".broken-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
-        std::error_code error;
-        std::filesystem::rename(path_, aside, error);
-        eng::Log::Error("save: \"" + path_.string() + "\" is not a readable save (" +
-                        (parsed ? std::string("no root, role or rope") : std::string(parsed.description())) +
-                        "); kept as \"" + aside.filename().string() + "\", starting from the template");
         xml_->reset();
+        if (!KeepAside(parsed ? std::string("no root, role or rope") : std::string(parsed.description()), access)) {
+            xml_->load_string(templateText.c_str());
+            return;
+        }
     }
+    // A fresh save is on disk before the first frame.
     xml_->load_string(templateText.c_str());
     WriteNow();
+    Flush();
+}
+
+bool GameSave::KeepAside(const std::string& why, const SaveFileAccess& access) {
+    std::filesystem::path aside = path_;
+    aside += ".broken-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
+    const std::string problem = "\"" + path_.string() + "\" is not a readable save (" + why + ")";
+    if (const std::error_code error = access.rename(path_, aside)) {
+        DisableSaving(problem + " and could not be moved aside to \"" + aside.filename().string() + "\" (" +
+                      error.message() + ")");
+        return false;
+    }
+    eng::Log::Error("save: " + problem + "; kept as \"" + aside.filename().string() + "\", starting from the template");
+    return true;
+}
+
+void GameSave::DisableSaving(const std::string& reason) {
+    savingDisabledReason_ = reason;
+    eng::Log::Error("save: " + reason + "; playing on from the template without saving, so the file stays as it is");
 }
 
 bool GameSave::GetValue(const pugi::xml_document* fallback) {
@@ -191,7 +247,10 @@ bool GameSave::GetValue(const pugi::xml_document* fallback) {
     for (std::size_t period = 0; period < 2; ++period) {
         for (std::size_t s = 0; s < kStatCount; ++s) {
             const std::string path = ReportPath(period, s);
-            stats_[period][s] = kStatIsFloat[s] ? read.Float(path) : static_cast<float>(read.Int(path));
+            if (kStatIsFloat[s])
+                amounts_[period][s] = read.Float(path);
+            else
+                counts_[period][s] = read.Count(path);
         }
     }
     bgmVolume_ = read.Float("setting/bgm_volume");
@@ -228,6 +287,7 @@ void GameSave::SetContinuousLogin(int value) {
     continuousLogin_ = value;
     SetLeaf("continuous_login", SaveText::FromInt(value));
 }
+void GameSave::AddCoin(int amount) { SetCoin(SaturatedInt(std::int64_t{coin_} + amount)); }
 void GameSave::SetCoin(int value) {
     coin_ = value;
     SetLeaf("coin", SaveText::FromInt(value));
@@ -267,17 +327,43 @@ void GameSave::SetSoundVolume(float value) {
     SetLeaf("setting/sound_volume", SaveText::FromFloat(soundVolume_));
 }
 
-void GameSave::SetStat(Period period, Stat stat, float value) {
+double GameSave::stat(Period period, Stat stat) const {
     const std::size_t p = Index(period), s = static_cast<std::size_t>(stat);
-    if (!kStatIsFloat[s]) value = static_cast<float>(static_cast<int>(value));
-    stats_[p][s] = value;
-    const std::string text = kStatIsFloat[s] ? SaveText::FromFloat(value) : SaveText::FromInt(static_cast<int>(value));
-    SetLeaf(ReportPath(p, s).c_str(), text);
+    return kStatIsFloat[s] ? amounts_[p][s] : static_cast<double>(counts_[p][s]);
 }
 
-void GameSave::AddStat(Stat s, float amount) {
-    SetStat(Period::Today, s, stat(Period::Today, s) + amount);
-    SetStat(Period::Total, s, stat(Period::Total, s) + amount);
+int GameSave::CountAsInt(Period period, Stat stat) const {
+    return SaturatedInt(counts_[Index(period)][static_cast<std::size_t>(stat)]);
+}
+
+void GameSave::SetStat(Period period, Stat stat, double value) {
+    if (kStatIsFloat[static_cast<std::size_t>(stat)])
+        SetAmount(period, stat, SaturatedAmount(value));
+    else
+        SetCount(period, stat, SaturatedCount(value));
+}
+
+void GameSave::AddStat(Stat s, double amount) {
+    for (Period period : {Period::Today, Period::Total}) {
+        if (kStatIsFloat[static_cast<std::size_t>(s)]) {
+            SetAmount(period, s, SaturatedAmount(stat(period, s) + amount));
+        } else {
+            // In whole numbers: a double cannot hold every count near the limit.
+            SetCount(period, s, SaturatedSum(counts_[Index(period)][static_cast<std::size_t>(s)], SaturatedCount(amount)));
+        }
+    }
+}
+
+void GameSave::SetAmount(Period period, Stat stat, float value) {
+    const std::size_t p = Index(period), s = static_cast<std::size_t>(stat);
+    amounts_[p][s] = value;
+    SetLeaf(ReportPath(p, s).c_str(), SaveText::FromFloat(value));
+}
+
+void GameSave::SetCount(Period period, Stat stat, std::int64_t value) {
+    const std::size_t p = Index(period), s = static_cast<std::size_t>(stat);
+    counts_[p][s] = value;
+    SetLeaf(ReportPath(p, s).c_str(), SaveText::FromInt(value));
 }
 
 void GameSave::ClearTodayDate() {
@@ -360,7 +446,7 @@ int GameSave::GetMapPlayNumber(int mapIndex) const {
 }
 void GameSave::AddMapPlayNumber(int mapIndex, int number) {
     Attribute(Child("map"), Numbered("map_", mapIndex), "play_number")
-        .set_value(SaveText::FromInt(GetMapPlayNumber(mapIndex) + number).c_str());
+        .set_value(SaveText::FromInt(SaturatedInt(std::int64_t{GetMapPlayNumber(mapIndex)} + number)).c_str());
     SaveXML();
 }
 bool GameSave::GetMapCoinUnlock(int mapIndex) const {
@@ -372,7 +458,7 @@ void GameSave::SetMapCoinUnlock(int mapIndex, bool isUnlock) {
 }
 
 void GameSave::SaveXML() {
-    if (saveCorou_ || path_.empty()) return;
+    if (saveCorou_ || path_.empty() || savingDisabled()) return;
     saveCorou_ = StartRoutine(SaveRoutine());
     // Not running (no frames yet, or inactive): write at once rather than lose the change.
     if (!saveCorou_) WriteNow();
@@ -385,10 +471,9 @@ eng::Routine GameSave::SaveRoutine() {
 }
 
 void GameSave::WriteNow() {
-    if (path_.empty()) return;
-    std::error_code error;
-    std::filesystem::create_directories(path_.parent_path(), error);
-    if (eng::WriteFileAtomically(path_, Serialize(*xml_))) ++writeCount_;
+    if (!writer_ || savingDisabled()) return;
+    writer_->Submit(Serialize(*xml_));
+    ++writeCount_;
 }
 
 eng::Routine GameSave::PlayTimeRoutine() {

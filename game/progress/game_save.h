@@ -1,15 +1,27 @@
 #pragma once
 // Everything the game remembers between launches, kept in one XML document in memory and written
 // to "save.xml" in the data folder. Every change goes through a setter here, which updates the
-// document and asks for a write; writes are coalesced to at most one per frame.
+// document and asks for a write; writes are coalesced to at most one per frame. The frame only
+// takes the snapshot (the document as text); a worker thread puts it on disk.
+//
+// A save that exists but cannot be read, or a broken one that cannot be kept aside, is never
+// overwritten: the game plays on from the template and saving stays off for the session.
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
+#include "engine/platform/atomic_file.h"
+
+namespace eng {
+class BackgroundWriter;
+}
 
 namespace pugi {
 class xml_document;
@@ -36,6 +48,18 @@ enum class Stat {
 inline constexpr int kStatCount = 12;
 enum class Period { Today, Total };
 
+// The file operations the save makes before its first write; tests put in faults that a root
+// user cannot cause on a real disk.
+struct SaveFileAccess {
+    std::function<eng::FileContent(const std::filesystem::path&)> read = eng::ReadFileContent;
+    std::function<std::error_code(const std::filesystem::path& from, const std::filesystem::path& to)> rename =
+        [](const std::filesystem::path& from, const std::filesystem::path& to) {
+            std::error_code error;
+            std::filesystem::rename(from, to, error);
+            return error;
+        };
+};
+
 class GameSave : public eng::Behaviour {
 public:
     static constexpr const char* TemplatePath = "Save/save";
@@ -48,10 +72,15 @@ public:
 
     // Loads (or creates) the save in the data folder, merging an older layout into the template.
     // Awake does this with the platform's data folder and the template resource.
-    void Open(const std::filesystem::path& dataFolder, const std::string& templateText);
+    void Open(const std::filesystem::path& dataFolder, const std::string& templateText, SaveFileAccess access = {});
     const std::filesystem::path& path() const { return path_; }
-    // Files written so far (one per frame at most).
+    // Snapshots handed to the writer so far (one per frame at most).
     int writeCount() const { return writeCount_; }
+    // Waits until the last snapshot is on disk. Destruction flushes too.
+    void Flush();
+    // True when the file on disk must not be replaced (see the top); the reason is for the player.
+    bool savingDisabled() const { return !savingDisabledReason_.empty(); }
+    const std::string& savingDisabledReason() const { return savingDisabledReason_; }
 
     eng::Event<int> onCoinChanged;
     eng::Event<int> onDiamondChanged;
@@ -85,10 +114,11 @@ public:
     float soundVolume() const { return soundVolume_; }
     void SetSoundVolume(float value);
 
-    float stat(Period period, Stat stat) const { return stats_[Index(period)][static_cast<std::size_t>(stat)]; }
-    void SetStat(Period period, Stat stat, float value);
+    // Counted statistics are whole 64-bit numbers; they saturate instead of wrapping.
+    double stat(Period period, Stat stat) const;
+    void SetStat(Period period, Stat stat, double value);
     // Adds to the day's and the lifetime value.
-    void AddStat(Stat stat, float amount);
+    void AddStat(Stat stat, double amount);
     // Zeroes the day's statistics.
     void ClearTodayDate();
 
@@ -116,22 +146,22 @@ public:
     void SaveXML();
 
     // What the game controller reads and adds.
-    int todayMaxCombo() const { return static_cast<int>(stat(Period::Today, Stat::MaxCombo)); }
-    void SetTodayMaxCombo(int value) { SetStat(Period::Today, Stat::MaxCombo, static_cast<float>(value)); }
-    int totalMaxCombo() const { return static_cast<int>(stat(Period::Total, Stat::MaxCombo)); }
-    void SetTotalMaxCombo(int value) { SetStat(Period::Total, Stat::MaxCombo, static_cast<float>(value)); }
-    float todayBestDistance() const { return stat(Period::Today, Stat::BestDistance); }
+    int todayMaxCombo() const { return CountAsInt(Period::Today, Stat::MaxCombo); }
+    void SetTodayMaxCombo(int value) { SetStat(Period::Today, Stat::MaxCombo, value); }
+    int totalMaxCombo() const { return CountAsInt(Period::Total, Stat::MaxCombo); }
+    void SetTotalMaxCombo(int value) { SetStat(Period::Total, Stat::MaxCombo, value); }
+    float todayBestDistance() const { return static_cast<float>(stat(Period::Today, Stat::BestDistance)); }
     void SetTodayBestDistance(float value) { SetStat(Period::Today, Stat::BestDistance, value); }
-    float totalBestDistance() const { return stat(Period::Total, Stat::BestDistance); }
+    float totalBestDistance() const { return static_cast<float>(stat(Period::Total, Stat::BestDistance)); }
     void SetTotalBestDistance(float value) { SetStat(Period::Total, Stat::BestDistance, value); }
     void AddSprint() { AddStat(Stat::Sprint, 1); }
     void AddDeath() { AddStat(Stat::Death, 1); }
     void AddRevive() { AddStat(Stat::Revive, 1); }
-    void AddCoin(int amount) { SetCoin(coin_ + amount); }
+    void AddCoin(int amount);
     void AddDistance(float distance) { AddStat(Stat::Distance, distance); }
-    void AddDestroyObstacle(int count) { AddStat(Stat::DestroyObstacle, static_cast<float>(count)); }
-    void AddSpecialThing(int count) { AddStat(Stat::SpecialThing, static_cast<float>(count)); }
-    void AddSnail(int count) { AddStat(Stat::Snail, static_cast<float>(count)); }
+    void AddDestroyObstacle(int count) { AddStat(Stat::DestroyObstacle, count); }
+    void AddSpecialThing(int count) { AddStat(Stat::SpecialThing, count); }
+    void AddSnail(int count) { AddStat(Stat::Snail, count); }
 
     void Awake() override;
     void Start() override;
@@ -142,7 +172,13 @@ private:
     // Reads every cached value; with a fallback document, a value that is missing or does not
     // parse takes the fallback's value instead of failing.
     bool GetValue(const pugi::xml_document* fallback);
-    void LoadXML(const std::string& templateText);
+    int CountAsInt(Period period, Stat stat) const;
+    void SetAmount(Period period, Stat stat, float value);
+    void SetCount(Period period, Stat stat, std::int64_t value);
+    void LoadXML(const std::string& templateText, const SaveFileAccess& access);
+    // Keeps the unparsable file for a human to look at; false when it could not be moved.
+    bool KeepAside(const std::string& why, const SaveFileAccess& access);
+    void DisableSaving(const std::string& reason);
     void WriteNow();
     void SetLeaf(const char* path, const std::string& text);
     pugi::xml_node Child(const char* path) const;
@@ -155,10 +191,14 @@ private:
     int login_ = 0, continuousLogin_ = 0, coin_ = 0, diamond_ = 0;
     std::string date_, playerName_;
     int currentRole_ = 0, currentRope_ = 0;
-    std::array<std::array<float, kStatCount>, 2> stats_{};
+    // Per period; a statistic lives in one of the two, by its type.
+    std::array<std::array<float, kStatCount>, 2> amounts_{};
+    std::array<std::array<std::int64_t, kStatCount>, 2> counts_{};
     float bgmVolume_ = 1, soundVolume_ = 1;
     eng::RoutineHandle saveCorou_;
     int writeCount_ = 0;
+    std::string savingDisabledReason_;
+    std::unique_ptr<eng::BackgroundWriter> writer_;
 };
 
 }  // namespace vs

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace vs::SaveText {
 namespace {
@@ -23,7 +24,7 @@ std::optional<T> Parse(std::string_view text, auto... format) {
 }
 }  // namespace
 
-std::string FromInt(int value) { return std::to_string(value); }
+std::string FromInt(std::int64_t value) { return std::to_string(value); }
 
 std::string FromFloat(float value) {
     if (!std::isfinite(value)) value = 0;
@@ -35,6 +36,16 @@ std::string FromFloat(float value) {
 std::string FromFlag(bool value) { return value ? "true" : "false"; }
 
 std::optional<int> ToInt(std::string_view text) { return Parse<int>(text); }
+
+std::optional<std::int64_t> ToCount(std::string_view text) {
+    if (auto value = Parse<std::int64_t>(text)) return value;
+    // Only digits, yet no value: beyond the range.
+    text = Trim(text);
+    const bool negative = text.starts_with('-');
+    const std::string_view digits = text.substr(negative || text.starts_with('+') ? 1 : 0);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
 
 std::optional<float> ToFloat(std::string_view text) {
     auto value = Parse<float>(text, std::chars_format::general);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -104,6 +106,78 @@ TEST_F(AtomicFileTest, ReadOnlyFolderKeepsTheOldFile) {
 TEST_F(AtomicFileTest, ReadFileOfAMissingFileOrAFolderIsEmpty) {
     EXPECT_EQ(ReadFile(folder.path() / "missing"), std::nullopt);
     EXPECT_EQ(ReadFile(folder.path()), std::nullopt);
+}
+
+TEST_F(AtomicFileTest, ReadFileContentTellsMissingFromUnreadable) {
+    const fs::path fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        fs::path path;
+        FileContent::Status status;
+    } cases[] = {{"regular", target, FileContent::Status::Read},
+                 {"missing", folder.path() / "missing", FileContent::Status::Missing},
+                 {"folder", folder.path(), FileContent::Status::Unreadable},
+                 {"fifo without a writer: must not block", fifo, FileContent::Status::Unreadable},
+                 {"below a file", target / "inside", FileContent::Status::Unreadable}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileContent content = ReadFileContent(c.path);
+        EXPECT_EQ(content.status, c.status);
+        EXPECT_EQ(content.problem.empty(), c.status != FileContent::Status::Unreadable) << content.problem;
+        EXPECT_EQ(ReadFile(c.path).has_value(), c.status == FileContent::Status::Read);
+    }
+    EXPECT_EQ(ReadFileContent(target).bytes, "old save");
+}
+
+TEST_F(AtomicFileTest, WriteThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    const fs::path real = folder.Write("elsewhere/real.xml", "old");
+    const struct {
+        const char* name;
+        fs::path link;
+        fs::path pointsTo;
+    } cases[] = {{"absolute", folder.path() / "absolute.xml", real},
+                 {"relative", folder.path() / "relative.xml", "elsewhere/real.xml"},
+                 {"link to a link", folder.path() / "chained.xml", "absolute.xml"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_symlink(c.pointsTo, c.link);
+        ASSERT_TRUE(WriteFileAtomically(c.link, c.name));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(c.link)));
+        EXPECT_EQ(ReadFile(real), c.name);
+        EXPECT_EQ(NamesIn(elsewhere), (std::set<std::string>{"real.xml"})) << "no temporary file left";
+    }
+    EXPECT_TRUE(log.lines().empty()) << log.Text();
+}
+
+TEST_F(AtomicFileTest, LinkLoopFailsAndLogs) {
+    fs::create_symlink("b", folder.path() / "a");
+    fs::create_symlink("a", folder.path() / "b");
+    EXPECT_FALSE(WriteFileAtomically(folder.path() / "a", "x"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder.path() / "a")));
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
+// A process id that no running process has: a child that has already been reaped.
+pid_t GonePid() {
+    const pid_t child = ::fork();
+    if (child == 0) std::_Exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(AtomicFileTest, StaleTemporaryFilesOfDeadWritersAreRemoved) {
+    const std::string gone = std::to_string(GonePid()), alive = std::to_string(::getpid());
+    folder.Write(".save.xml.tmp-" + gone + "-1", "half");
+    folder.Write(".save.xml.tmp-" + gone + "-27", "half");
+    folder.Write(".save.xml.tmp-" + alive + "-1", "in flight");
+    folder.Write(".prefs.json.tmp-" + gone + "-1", "another file's");
+    folder.Write(".save.xml.tmp-notapid", "not ours");
+    RemoveStaleTemporaryFiles(target);
+    EXPECT_EQ(NamesIn(folder.path()), (std::set<std::string>{"save.xml", ".save.xml.tmp-" + alive + "-1",
+                                                             ".prefs.json.tmp-" + gone + "-1", ".save.xml.tmp-notapid"}));
+    EXPECT_EQ(ReadFile(target), "old save");
 }
 
 }  // namespace

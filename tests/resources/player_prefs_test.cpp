@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <limits>
 
 #include "engine/platform/atomic_file.h"
 #include "tests/resources/test_support.h"
@@ -82,12 +85,10 @@ TEST_F(PlayerPrefsTest, DeletionsAreSavedToo) {
     EXPECT_FALSE(prefs.HasKey("c"));
 }
 
-TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndPrefsStartEmpty) {
+TEST_F(PlayerPrefsTest, FileThatIsNoJsonObjectIsKeptAsideAndPrefsStartEmpty) {
     const char* corruptions[] = {
-        "{\"int\": {\"coins\": 5",        // cut off mid-write
-        "[1, 2, 3]",                      // not an object
-        R"({"int": {"coins": "five"}})",  // wrong type
-        R"({"float": [1.5]})",            // section of the wrong shape
+        "{\"int\": {\"coins\": 5",  // cut off mid-write
+        "[1, 2, 3]",                // not an object
     };
     int n = 0;
     for (const char* corrupt : corruptions) {
@@ -102,6 +103,81 @@ TEST_F(PlayerPrefsTest, CorruptFileIsKeptAsideAndPrefsStartEmpty) {
         const auto aside = data / ("prefs.json.corrupt-" + std::to_string(++n));
         EXPECT_EQ(ReadFile(aside), std::optional<std::string>(corrupt)) << "earlier ones are not overwritten";
         EXPECT_FALSE(std::filesystem::exists(data / "prefs.json"));
+        EXPECT_FALSE(prefs.savingDisabled());
+    }
+}
+
+// A bad value costs that value: the other keys load, and nothing is set aside.
+TEST_F(PlayerPrefsTest, BadEntriesAreSkippedOneByOne) {
+    const struct {
+        const char* name;
+        const char* file;
+        const char* lostKey;
+    } cases[] = {
+        {"non-finite float, as an old save wrote NaN", R"({"float": {"bad": null, "good": 0.5}, "int": {"n": 2}})", "bad"},
+        {"float beyond the float range", R"({"float": {"bad": 1e300, "good": 0.5}, "int": {"n": 2}})", "bad"},
+        {"text as an int", R"({"int": {"bad": "five", "n": 2}, "float": {"good": 0.5}})", "bad"},
+        {"fraction as an int", R"({"int": {"bad": 2.5, "n": 2}, "float": {"good": 0.5}})", "bad"},
+        {"section of the wrong shape", R"({"string": [1.5], "int": {"n": 2}, "float": {"good": 0.5}})", "string"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        folder.Write("data/prefs.json", c.file);
+        log.Clear();
+        PlayerPrefs prefs(data);
+        EXPECT_FALSE(prefs.HasKey(c.lostKey));
+        EXPECT_EQ(prefs.GetInt("n"), 2);
+        EXPECT_EQ(prefs.GetFloat("good"), 0.5f);
+        ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+        EXPECT_THAT(log.lines()[0], HasSubstr(c.lostKey));
+        EXPECT_FALSE(std::filesystem::exists(data / "prefs.json.corrupt-1"));
+    }
+}
+
+TEST_F(PlayerPrefsTest, NonFiniteFloatIsRefusedAndTheFileSurvives) {
+    {
+        PlayerPrefs prefs(data);
+        prefs.SetInt("kept", 4);
+        prefs.SetFloat("volume", 0.25f);
+        for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()}) {
+            prefs.SetFloat("volume", bad);
+            prefs.SetFloat("fresh", bad);
+        }
+        EXPECT_EQ(prefs.GetFloat("volume"), 0.25f) << "the previous value stays";
+        EXPECT_FALSE(prefs.HasKey("fresh"));
+        EXPECT_EQ(log.lines().size(), 6u) << log.Text();
+        ASSERT_TRUE(prefs.Save());
+    }
+    log.Clear();
+    PlayerPrefs reloaded(data);
+    EXPECT_EQ(reloaded.GetInt("kept"), 4);
+    EXPECT_EQ(reloaded.GetFloat("volume"), 0.25f);
+    EXPECT_TRUE(log.lines().empty()) << log.Text();
+}
+
+TEST_F(PlayerPrefsTest, UnreadableFileIsNeverOverwritten) {
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+    } cases[] = {
+        {"a folder in its place", [](const std::filesystem::path& file) { std::filesystem::create_directories(file / "x"); }},
+        {"a FIFO in its place, which must not block", [](const std::filesystem::path& file) { ::mkfifo(file.c_str(), 0600); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data);
+        const std::filesystem::path file = data / PlayerPrefs::kFileName;
+        c.make(file);
+        log.Clear();
+        PlayerPrefs prefs(data);
+        EXPECT_TRUE(prefs.savingDisabled());
+        EXPECT_THAT(prefs.savingDisabledReason(), HasSubstr("prefs.json"));
+        ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+        prefs.SetInt("coins", 1);
+        EXPECT_FALSE(prefs.Save());
+        EXPECT_EQ(ReadFileContent(file).status, FileContent::Status::Unreadable) << "still not replaced";
     }
 }
 

@@ -220,5 +220,52 @@ TEST_F(TemplateTest, FileThatIsNotAJsonObjectBuildsNothing) {
     EXPECT_EQ(scene.objectCount(), 0u);
 }
 
+// An object with `levels` objects on its only path down, innermost last.
+std::string Chain(int levels, std::string_view innermost = "{}") {
+    std::string text;
+    for (int i = 1; i < levels; ++i) text += "{\"children\": [";
+    text += innermost;
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(TemplateTest, TreeDeeperThanTheLimitBuildsNothing) {
+    const struct {
+        const char* path;
+        int levels;
+        bool builds;
+    } cases[] = {{"Deep/AtTheLimit", Template::kMaxDepth, true},
+                 {"Deep/OneTooMany", Template::kMaxDepth + 1, false},
+                 {"Deep/Thousands", 20000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        log.Clear();
+        const std::shared_ptr<Template> tree = Load(c.path, Chain(c.levels));
+        EXPECT_EQ(tree != nullptr, c.builds);
+        if (tree) {
+            EXPECT_EQ(tree->depth(), c.levels);
+            EXPECT_TRUE(log.lines().empty()) << log.Text();
+            continue;
+        }
+        ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+        EXPECT_THAT(log.lines()[0], AllOf(HasSubstr(c.path), HasSubstr("64")));
+    }
+}
+
+TEST_F(TemplateTest, NestedTemplatesCountTowardsTheDepth) {
+    const int half = Template::kMaxDepth / 2;
+    ASSERT_NE(Load("Deep/Inner", Chain(half + 1)), nullptr);
+    log.Clear();
+    EXPECT_EQ(Load("Deep/Outer", Chain(half + 1, R"({"template": "Deep/Inner"})")), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+    EXPECT_THAT(log.lines()[0], HasSubstr("Deep/Outer"));
+    const std::shared_ptr<Template> fits = Load("Deep/Fits", Chain(half, R"({"template": "Deep/Inner"})"));
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(fits->depth(), Template::kMaxDepth);
+    GameObject* built = Instantiate(scene, *fits, nullptr, {});
+    EXPECT_EQ(scene.objectCount(), static_cast<std::size_t>(Template::kMaxDepth));
+    EXPECT_NE(built, nullptr);
+}
+
 }  // namespace
 }  // namespace eng

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/resources/player_prefs.h"
-#include "game/swing/player_control.h"
+#include "tests/support/log_capture.h"
 
 namespace vs {
 namespace {
@@ -32,7 +32,7 @@ TEST_F(GameParameterTest, EmptyStoreKeepsDefaults) {
     EXPECT_EQ(GameParameter::cycle, 100);
     EXPECT_EQ(GameParameter::gueriteMaxStorey, 7);
     EXPECT_FLOAT_EQ(GameParameter::comboVelocityIncrease, 0.02f);
-    EXPECT_EQ(PlayerControl::offsetRange, 5);
+    EXPECT_EQ(GameParameter::clickOffset, 5);
 }
 
 TEST_F(GameParameterTest, SavedValuesComeBackWithTheirStoreTypes) {
@@ -40,7 +40,7 @@ TEST_F(GameParameterTest, SavedValuesComeBackWithTheirStoreTypes) {
         eng::PlayerPrefs prefs(folder);
         GameParameter::cycle = 80;
         GameParameter::aiCount = 2;
-        PlayerControl::offsetRange = 7;
+        GameParameter::clickOffset = 7;
         GameParameter::SaveParameter(prefs);
         EXPECT_EQ(prefs.GetInt("aiCount", -1), 2);
         EXPECT_FLOAT_EQ(prefs.GetFloat("clickOffset", -1), 7);
@@ -51,7 +51,7 @@ TEST_F(GameParameterTest, SavedValuesComeBackWithTheirStoreTypes) {
     GameParameter::LoadParameter(reloaded);
     EXPECT_EQ(GameParameter::cycle, 80);
     EXPECT_EQ(GameParameter::aiCount, 2);
-    EXPECT_EQ(PlayerControl::offsetRange, 7);
+    EXPECT_EQ(GameParameter::clickOffset, 7);
 }
 
 TEST_F(GameParameterTest, UnpersistedValuesAreNotStored) {
@@ -71,6 +71,52 @@ TEST_F(GameParameterTest, ResetDeletesEveryKey) {
     EXPECT_FALSE(prefs.HasKey("cycle"));
     eng::PlayerPrefs reloaded(folder);
     EXPECT_FALSE(reloaded.HasKey("cycle"));
+}
+
+// A stored value outside the key's range is refused (logged by key); the other keys still load.
+TEST_F(GameParameterTest, StoredValuesOutsideTheirRangeKeepTheDefault) {
+    eng::PlayerPrefs prefs(folder);
+    prefs.SetFloat("cycle", 0);            // the map creator would never finish a cycle
+    prefs.SetFloat("enterDesertDistance", -1);
+    prefs.SetInt("bulletUpperLimit", 2000000000);  // memory runs out
+    prefs.SetInt("pepperCycleChange", -2000000000);
+    prefs.SetInt("aiCount", -1);
+    prefs.SetFloat("clickOffset", 1e30f);
+    prefs.SetFloat("buildingMaxDistance", 12);  // in range
+    eng::test::LogCapture log;
+    GameParameter::LoadParameter(prefs);
+    EXPECT_EQ(GameParameter::cycle, 100);
+    EXPECT_EQ(GameParameter::enterDesertDistance, 500);
+    EXPECT_EQ(GameParameter::bulletUpperLimit, 10);
+    EXPECT_EQ(GameParameter::pepperCycleChange, -1);
+    EXPECT_EQ(GameParameter::aiCount, 3);
+    EXPECT_EQ(GameParameter::clickOffset, 5);
+    EXPECT_EQ(GameParameter::buildingMaxDistance, 12);
+    ASSERT_EQ(log.lines().size(), 6u) << log.Text();
+    for (const char* key : {"cycle", "enterDesertDistance", "bulletUpperLimit", "pepperCycleChange", "aiCount",
+                            "clickOffset"}) {
+        EXPECT_NE(log.Text().find('"' + std::string(key) + '"'), std::string::npos) << key;
+    }
+}
+
+TEST_F(GameParameterTest, CycleMustBeAPositiveLength) {
+    for (float cycle : {0.0f, -100.0f, 0.001f, 1e9f}) {
+        SCOPED_TRACE(cycle);
+        eng::PlayerPrefs prefs(folder);
+        prefs.SetFloat("cycle", cycle);
+        eng::test::LogCapture log;
+        GameParameter::LoadParameter(prefs);
+        EXPECT_EQ(GameParameter::cycle, 100);
+        EXPECT_EQ(log.lines().size(), 1u) << log.Text();
+    }
+}
+
+TEST_F(GameParameterTest, EveryDefaultLiesInsideItsRange) {
+    eng::PlayerPrefs prefs(folder);
+    GameParameter::SaveParameter(prefs);
+    eng::test::LogCapture log;
+    GameParameter::LoadParameter(prefs);
+    EXPECT_TRUE(log.lines().empty()) << log.Text();
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <functional>
+#include <limits>
+#include <vector>
 
 #include "engine/platform/atomic_file.h"
 #include "tests/support/game_scene.h"
+#include "tests/support/log_capture.h"
 
 namespace vs {
 namespace {
@@ -26,23 +30,42 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    GameSave& Open() {
+    GameSave& Open(SaveFileAccess access = {}) {
         GameSave& save = game.scene.CreateObject("GameSave").AddComponent<GameSave>();
-        save.Open(folder, TemplateText());
+        log.Clear();  // waking without a platform logs; Open's own lines are what the tests check
+        save.Open(folder, TemplateText(), std::move(access));
         return save;
+    }
+    void Close(GameSave& save) {
+        game.scene.Destroy(&save.gameObject());
+        game.Frame();
+    }
+    // Saves written aside as broken, with their content.
+    std::vector<std::string> KeptAside() const {
+        std::vector<std::string> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            if (entry.path().filename().string().starts_with("save.xml.broken-"))
+                kept.push_back(eng::ReadFile(entry.path()).value_or(""));
+        }
+        return kept;
     }
     void WriteFile(const std::string& text) { ASSERT_TRUE(eng::WriteFileAtomically(folder / "save.xml", text)); }
     std::string File() const { return eng::ReadFile(folder / "save.xml").value_or(""); }
     // The template with one edit: the first occurrence of `from` replaced by `to`.
-    static std::string Edited(const std::string& from, const std::string& to) {
+    static std::string Edited(const std::string& from, const std::string& to, std::size_t after = 0) {
         std::string text = TemplateText();
-        const auto at = text.find(from);
+        const auto at = text.find(from, after);
         if (at != std::string::npos) text.replace(at, from.size(), to);
         return text;
+    }
+    // The template with a lifetime death count.
+    static std::string WithTotalDeaths(const std::string& deaths) {
+        return Edited("<death>0</death>", "<death>" + deaths + "</death>", TemplateText().find("<total_report>"));
     }
 
     std::filesystem::path folder;
     testing::GameScene game;
+    eng::test::LogCapture log;
 };
 
 TEST_F(GameSaveTest, FreshInstallWritesTheTemplateAtOnce) {
@@ -95,6 +118,7 @@ TEST_F(GameSaveTest, VolumesAreClamped) {
     EXPECT_EQ(save.soundVolume(), 0);
     game.Frame();
     game.Frame();
+    save.Flush();
     EXPECT_NE(File().find("<bgm_volume>1</bgm_volume>"), std::string::npos);
     EXPECT_NE(File().find("<sound_volume>0</sound_volume>"), std::string::npos);
 }
@@ -118,8 +142,10 @@ TEST_F(GameSaveTest, ChangesWithinAFrameMakeOneWriteInTheNextFrame) {
     const int before = save.writeCount();
     const std::string file = File();
     for (int i = 0; i < 10; ++i) save.AddStat(Stat::Sprint, 1);
+    save.Flush();
     EXPECT_EQ(File(), file) << "nothing written within the frame";
     game.Frame();
+    save.Flush();
     EXPECT_EQ(save.writeCount(), before + 1);
     EXPECT_NE(File().find("<sprint>10</sprint>"), std::string::npos);
 }
@@ -146,21 +172,151 @@ TEST_F(GameSaveTest, OldestLayoutRoleNamesMapOntoIds) {
     EXPECT_TRUE(save.GetRole(0)) << "the default role stays owned";
 }
 
-TEST_F(GameSaveTest, UnreadableFilesAreKeptAsideAndTheTemplateStarts) {
+TEST_F(GameSaveTest, UnparsableFilesAreKeptAsideAndTheTemplateStarts) {
     for (const std::string& broken : {std::string("<root><coin>5</coin"), std::string("<root><coin>5</coin></root>"),
                                       std::string("not xml at all")}) {
+        SCOPED_TRACE(broken);
+        SetUp();
         WriteFile(broken);
         GameSave& save = Open();
-        EXPECT_EQ(save.coin(), 0) << broken;
-        int kept = 0;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            kept += entry.path().filename().string().starts_with("save.xml.broken-");
-        }
-        EXPECT_GE(kept, 1) << broken;
+        EXPECT_EQ(save.coin(), 0);
+        EXPECT_FALSE(save.savingDisabled());
+        EXPECT_EQ(KeptAside(), std::vector<std::string>{broken});
         EXPECT_NE(File().find("<root>"), std::string::npos);
-        game.scene.Destroy(&save.gameObject());
-        game.Frame();
+        ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+        EXPECT_NE(log.lines()[0].find("kept as \""), std::string::npos) << log.lines()[0];
+        Close(save);
     }
+}
+
+TEST_F(GameSaveTest, BrokenFileThatCannotBeKeptAsideIsNotOverwritten) {
+    const std::string broken = "<root><coin>5</coin";
+    WriteFile(broken);
+    SaveFileAccess renameFails;
+    renameFails.rename = [](const std::filesystem::path&, const std::filesystem::path&) {
+        return std::make_error_code(std::errc::read_only_file_system);
+    };
+    GameSave& save = Open(renameFails);
+    EXPECT_EQ(save.coin(), 0) << "plays on from the template";
+    EXPECT_TRUE(save.savingDisabled());
+    ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+    EXPECT_EQ(log.lines()[0].find("kept as \""), std::string::npos) << "must not claim a copy: " << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("could not be moved aside"), std::string::npos) << log.lines()[0];
+    save.SetCoin(9);
+    Close(save);
+    EXPECT_EQ(File(), broken);
+    EXPECT_TRUE(KeptAside().empty());
+}
+
+// A save that exists but cannot be read: playing goes on without saving, and the file stays as it is.
+TEST_F(GameSaveTest, UnreadableSaveIsNeverReplaced) {
+    const std::string deaths = WithTotalDeaths("452");
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        SaveFileAccess access;
+    } cases[] = {
+        {"a folder in its place", [](const auto& file) { std::filesystem::create_directories(file / "inside"); }, {}},
+        {"a FIFO in its place, which must not block", [](const auto& file) { ::mkfifo(file.c_str(), 0600); }, {}},
+        {"an I/O error",
+         [&](const auto& file) { ASSERT_TRUE(eng::WriteFileAtomically(file, deaths)); },
+         {[](const std::filesystem::path&) {
+              return eng::FileContent{eng::FileContent::Status::Unreadable, {}, "Input/output error"};
+          },
+          SaveFileAccess().rename}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const std::filesystem::path file = folder / "save.xml";
+        c.make(file);
+        const eng::FileContent before = eng::ReadFileContent(file);
+        GameSave& save = Open(c.access);
+        EXPECT_TRUE(save.savingDisabled());
+        EXPECT_NE(save.savingDisabledReason().find("save.xml"), std::string::npos) << save.savingDisabledReason();
+        ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+        EXPECT_NE(log.lines()[0].find("without saving"), std::string::npos) << log.lines()[0];
+        EXPECT_TRUE(save.firstEnter()) << "plays on from the template";
+        save.AddDeath();
+        save.SetCoin(3);
+        game.Frame();
+        EXPECT_EQ(save.writeCount(), 0);
+        Close(save);
+        const eng::FileContent after = eng::ReadFileContent(file);
+        EXPECT_EQ(after.status, before.status);
+        EXPECT_EQ(after.bytes, before.bytes);
+        EXPECT_TRUE(KeptAside().empty());
+    }
+    EXPECT_EQ(eng::ReadFile(folder / "save.xml"), deaths) << "452 deaths still there";
+}
+
+TEST_F(GameSaveTest, LinkedSaveWritesThroughTheLink) {
+    const std::filesystem::path real = folder / "synced" / "real-save.xml";
+    std::filesystem::create_directories(real.parent_path());
+    ASSERT_TRUE(eng::WriteFileAtomically(real, WithTotalDeaths("7")));
+    std::filesystem::create_symlink("synced/real-save.xml", folder / "save.xml");
+    GameSave& save = Open();
+    EXPECT_EQ(save.stat(Period::Total, Stat::Death), 7);
+    save.AddDeath();
+    Close(save);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "save.xml"));
+    EXPECT_NE(eng::ReadFile(real).value_or("").find("<death>8</death>"), std::string::npos);
+}
+
+TEST_F(GameSaveTest, TemporaryFilesOfInterruptedWritesAreRemovedAtOpen) {
+    // 2^22 + 1 lies beyond the kernel's largest process id, so no process has it.
+    const std::filesystem::path stale = folder / ".save.xml.tmp-4194305-3";
+    ASSERT_TRUE(eng::WriteFileAtomically(stale, "<root>half"));
+    Open();
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(folder / "save.xml"));
+}
+
+TEST_F(GameSaveTest, CountsStayWholeAndSaturate) {
+    const struct {
+        const char* stored;
+        int add;
+        double expected;
+        const char* written;
+    } cases[] = {
+        {"2147483647", 1, 2147483648.0, "<death>2147483648</death>"},
+        {"16777217", 1, 16777218.0, "<death>16777218</death>"},
+        {"9223372036854775806", 5, 9223372036854775807.0, "<death>9223372036854775807</death>"},
+        {"99999999999999999999", 1, 9223372036854775807.0, "<death>9223372036854775807</death>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        SetUp();
+        WriteFile(WithTotalDeaths(c.stored));
+        GameSave& save = Open();
+        for (int i = 0; i < c.add; ++i) save.AddDeath();
+        EXPECT_EQ(save.stat(Period::Total, Stat::Death), c.expected);
+        EXPECT_EQ(save.stat(Period::Today, Stat::Death), c.add);
+        Close(save);
+        EXPECT_NE(File().find(c.written), std::string::npos) << File();
+    }
+}
+
+TEST_F(GameSaveTest, MaxComboBeyondIntReadsAsTheLargestInt) {
+    GameSave& save = Open();
+    save.SetStat(Period::Total, Stat::MaxCombo, 1e12);
+    EXPECT_EQ(save.totalMaxCombo(), std::numeric_limits<int>::max());
+    save.SetStat(Period::Total, Stat::MaxCombo, std::numeric_limits<double>::quiet_NaN());
+    EXPECT_EQ(save.totalMaxCombo(), 0);
+}
+
+TEST_F(GameSaveTest, SnapshotsAreWrittenInTheBackgroundAndTheLastOneWins) {
+    GameSave& save = Open();
+    game.Frame();
+    for (int coins = 1; coins <= 50; ++coins) {
+        save.SetCoin(coins);
+        game.Frame();  // one snapshot per frame
+    }
+    save.Flush();
+    EXPECT_NE(File().find("<coin>50</coin>"), std::string::npos);
+    save.SetCoin(51);
+    Close(save);  // the pending change and the write in flight reach the disk at exit
+    EXPECT_NE(File().find("<coin>51</coin>"), std::string::npos);
 }
 
 TEST_F(GameSaveTest, LeafThatStillDoesNotParseTakesTheTemplateValue) {
