@@ -104,7 +104,7 @@ const std::array<Option, 11>& Options() {
          {}},
         {"--server",
          [](std::string_view v, CommandLine& l) {
-             l.serverUrl = v;
+             l.engine.platform.serverUrl = v;
              return v.starts_with("http://") || v.starts_with("https://");
          },
          {}},

@@ -16,7 +16,6 @@ struct CommandLine {
     eng::EngineConfig engine;
     long frames = 0;  // 0: until the window closes or the game quits
     bool autoplay = false;
-    std::string serverUrl;
     std::filesystem::path reportFile;
     std::filesystem::path traceFile;
 };

@@ -22,4 +22,11 @@ std::vector<std::filesystem::path> DefaultResourceRoots() {
     return {resources, executableFolder / "generated"};
 }
 
+bool CheckResourceRoot(const std::vector<std::filesystem::path>& roots, std::string& error) {
+    std::error_code ignored;
+    if (!roots.empty() && std::filesystem::is_directory(roots.front(), ignored)) return true;
+    error = "no resources folder at '" + (roots.empty() ? std::string() : roots.front().string()) + "'";
+    return false;
+}
+
 }  // namespace vs

@@ -1,6 +1,7 @@
 #pragma once
 // Where the app finds its resources.
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace vs {
@@ -8,5 +9,9 @@ namespace vs {
 // The resources folder compiled in at build time when it exists, else the one beside the
 // executable; then the files generated at build time ("generated" beside the executable).
 std::vector<std::filesystem::path> DefaultResourceRoots();
+
+// Without the first root (the game's own resources) there is nothing to show: false with a
+// message naming the folder.
+bool CheckResourceRoot(const std::vector<std::filesystem::path>& roots, std::string& error);
 
 }  // namespace vs

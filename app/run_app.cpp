@@ -2,29 +2,40 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "app/game_entry.h"
+#include "app/output_files.h"
 #include "app/resource_roots.h"
+#include "app/world_figures.h"
 #include "engine/runtime/engine.h"
 
 namespace vs {
 
+namespace {
+
+int Fail(const std::string& error) {
+    std::fprintf(stderr, "vineswing: %s\n", error.c_str());
+    return kFailureExitCode;
+}
+
+}  // namespace
+
 int RunApp(const CommandLine& options) {
     eng::EngineConfig config = options.engine;
     if (config.resourceRoots.empty()) config.resourceRoots = DefaultResourceRoots();
-    eng::Engine engine;
     std::string error;
-    if (!engine.Initialize(config, error)) {
-        std::fprintf(stderr, "vineswing: %s\n", error.c_str());
-        return kFailureExitCode;
-    }
+    if (!CheckResourceRoot(config.resourceRoots, error) || !CheckOutputFiles(options, error)) return Fail(error);
+    eng::Engine engine;
+    if (!engine.Initialize(config, error)) return Fail(error);
     StartGame(engine, options);
+    ReportWorldFigures(engine);
     const auto start = std::chrono::steady_clock::now();
     engine.Run(options.frames);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!options.reportFile.empty() &&
         !engine.report().Write(options.reportFile, engine.time().frameCount(), seconds)) {
-        return kFailureExitCode;
+        return Fail("cannot write --report file '" + options.reportFile.string() + "'");
     }
     return 0;
 }

@@ -5,7 +5,8 @@
 
 namespace vs {
 
-// Exit status when the engine cannot start or the report cannot be written.
+// Exit status when the run cannot start (no resources folder, an output file that cannot be
+// written, no window) or the report cannot be written.
 inline constexpr int kFailureExitCode = 1;
 
 int RunApp(const CommandLine& options);

@@ -27,6 +27,7 @@ Platform::Platform(const PlatformConfig& config)
       language_(ResolveLanguage(config.language, config.environment)),
       deviceName_(HostName()),
       storeWebAddress_(config.storeWebAddress),
+      serverUrl_(config.serverUrl),
       openUrls_(config.openUrls) {
     EnsureFolder(dataFolder_);
     deviceId_ = LoadOrCreateDeviceId(dataFolder_);

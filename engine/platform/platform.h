@@ -15,6 +15,7 @@ struct PlatformConfig {
     std::filesystem::path dataFolder{};  // empty: $XDG_DATA_HOME/vineswing or ~/.local/share/vineswing
     std::string language{};              // "zh" or "en"; empty: from the locale variables
     std::string storeWebAddress{kDefaultStoreWebAddress};
+    std::string serverUrl{};  // the game server to use (--server); empty: the service layer's own
     bool openUrls = true;  // headless runs only record the addresses they would open
     Environment environment = SystemEnvironment();
 };
@@ -33,6 +34,8 @@ public:
     const std::string& deviceId() const { return deviceId_; }
     // The host name, or "unknown".
     const std::string& deviceName() const { return deviceName_; }
+    // The game server asked for on the command line, or empty.
+    const std::string& serverUrl() const { return serverUrl_; }
 
     // Opens the address in the browser; market:// store links open the store's web page.
     // False (and a log line) if it could not be opened.
@@ -58,6 +61,7 @@ private:
     std::string deviceId_;
     std::string deviceName_;
     std::string storeWebAddress_;
+    std::string serverUrl_;
     std::string lastOpenedUrl_;
     bool openUrls_;
     bool hasFocus_ = true;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -44,7 +45,8 @@ bool HasSeveralColours(SDL_Surface& image) {
 }
 
 TEST_F(AppRun, HeadlessRunWritesScreenshotAndReport) {
-    ASSERT_EQ(Run("--headless --frames 120 --screenshot " + In("out.png") + "@60 --report " + In("r.json")), 0)
+    // Past the 3 s logo, into the game scene.
+    ASSERT_EQ(Run("--headless --frames 400 --screenshot " + In("out.png") + "@60 --report " + In("r.json")), 0)
         << Stderr();
 
     eng::SurfacePtr image(IMG_Load(In("out.png").c_str()));
@@ -57,9 +59,24 @@ TEST_F(AppRun, HeadlessRunWritesScreenshotAndReport) {
     ASSERT_TRUE(text.has_value());
     const nlohmann::json report = nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(report.is_object()) << *text;
-    EXPECT_EQ(report["frames"], 120);
+    EXPECT_EQ(report["frames"], 400);
     EXPECT_GT(report["seconds"].get<double>(), 0.0);
     EXPECT_GT(report["fps"].get<double>(), 0.0);
+    EXPECT_GE(report["cycles"].get<int>(), 1) << "the first stretch of world";
+    EXPECT_GT(report["objects"].get<int>(), 0);
+}
+
+TEST_F(AppRun, AnOutputFileThatCannotBeWrittenFailsBeforeTheRun) {
+    const std::string missing = In("no-such-folder") + "/file";
+    for (const std::string& option : {"--screenshot " + missing + ".png", "--trace " + missing + ".jsonl",
+                                      "--report " + missing + ".json", "--screenshot " + In("")}) {
+        std::filesystem::remove(In("r.json"));
+        const std::string report = option.starts_with("--report") ? "" : " --report " + In("r.json");
+        EXPECT_EQ(Run("--headless --frames 30 " + option + report), 1) << option;
+        const std::string err = Stderr();
+        EXPECT_NE(err.find("cannot write"), std::string::npos) << option << ": " << err;
+        EXPECT_FALSE(std::filesystem::exists(In("r.json"))) << option << ": the run must not start";
+    }
 }
 
 TEST_F(AppRun, BadCommandLineExitsWithUsage) {

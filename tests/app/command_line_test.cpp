@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--autoplay", "--server", "http://127.0.0.1:8080", "--report", "r.json", "--trace", "t.log"},
                  [](const CommandLine& l) {
                      EXPECT_TRUE(l.autoplay);
-                     EXPECT_EQ(l.serverUrl, "http://127.0.0.1:8080");
+                     EXPECT_EQ(l.engine.platform.serverUrl, "http://127.0.0.1:8080");
                      EXPECT_EQ(l.reportFile, "r.json");
                      EXPECT_EQ(l.traceFile, "t.log");
                  }},
