@@ -24,6 +24,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "tests/support/test_output.h"
 
 namespace eng {
 namespace {
@@ -74,7 +75,7 @@ protected:
         scene.EndFrame();
     }
     Pixels Shoot(const std::string& name) {
-        const std::filesystem::path file = std::filesystem::temp_directory_path() / name;
+        const std::filesystem::path file = vs::testing::TestOutputFile(name);
         EXPECT_TRUE(renderer.SaveScreenshot(file.string()));
         std::cout << "[ picture  ] " << file.string() << "\n";
         SurfacePtr loaded(IMG_Load(file.string().c_str()));

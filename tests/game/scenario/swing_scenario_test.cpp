@@ -6,6 +6,7 @@
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/test_output.h"
 
 namespace vs {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 TEST(SwingScenarioTest, PlayerHangsOnTheRopeAndAutoplayTravels) {
     GameOptions options;
     options.autoplay = true;
-    const auto shot = std::filesystem::temp_directory_path() / "vs_swing_600.png";
+    const auto shot = testing::TestOutputFile("swing_600.png");
     std::filesystem::remove(shot);
     testing::GameHarness game(options, {{shot, 600}});
     ASSERT_TRUE(game.ok()) << game.error();

@@ -1,5 +1,6 @@
-// Renders the scenery of each theme headless and saves it to /tmp for a look: a wide row of the
-// hookable pieces on their backdrop, and the close view the player gets with the sky decoration.
+// Renders the scenery of each theme headless and saves it to the test output folder for a look: a
+// wide row of the hookable pieces on their backdrop, and the close view the player gets with the
+// sky decoration.
 #include <SDL.h>
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "game/swing/camera_control.h"
 #include "game/world/backgrounds/preparation_display.h"
 #include "tests/game/world/scenery_engine.h"
+#include "tests/support/test_output.h"
 
 namespace vs {
 namespace {
@@ -43,13 +45,13 @@ protected:
     }
 
     // Draws one frame, saves it and returns the share of pixels that are not the sky.
-    float Shoot(const std::string& file, eng::Color sky) {
+    float Shoot(const std::string& name, eng::Color sky) {
         engine.Step();
         eng::Renderer& renderer = engine.renderer();
         renderer.BeginFrame();
         renderer.RenderCameras(engine.scene(), true);
         renderer.EndFrame(true);
-        EXPECT_TRUE(renderer.SaveScreenshot(file));
+        EXPECT_TRUE(renderer.SaveScreenshot(testing::TestOutputFile(name).string()));
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
         SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
         const auto byte = [](float c) { return static_cast<std::uint32_t>(c * 255 + 0.5f); };
@@ -80,7 +82,7 @@ TEST_P(SceneryLookTest, ARowOfPiecesOnTheirBackdrop) {
     eng::Camera& camera = MakeCamera(theme.sky);
     camera.orthographicSize = 11.5f;
     camera.transform().SetPosition({16.5f, 11, -10});
-    EXPECT_GT(Shoot(std::string("/tmp/shapes_") + theme.name + ".png", theme.sky), 0.2f);
+    EXPECT_GT(Shoot(std::string("shapes_") + theme.name + ".png", theme.sky), 0.2f);
 }
 
 TEST_P(SceneryLookTest, ThePlayersViewWithTheSkyDecoration) {
@@ -94,10 +96,10 @@ TEST_P(SceneryLookTest, ThePlayersViewWithTheSkyDecoration) {
     auto source = engine.resources().Load<eng::Template>(effect);
     ASSERT_NE(source, nullptr);
     eng::Instantiate(engine.scene(), *source, &camera.transform());
-    EXPECT_GT(Shoot(std::string("/tmp/shapes_") + theme.name + "_view.png", theme.sky), 0.3f);
+    EXPECT_GT(Shoot(std::string("shapes_") + theme.name + "_view.png", theme.sky), 0.3f);
     // Down at the ground: the dressing, the feet of the pieces, bark and moss close up.
     camera.transform().SetPosition({6, 1.8f, -10});
-    EXPECT_GT(Shoot(std::string("/tmp/shapes_") + theme.name + "_ground.png", theme.sky), 0.3f);
+    EXPECT_GT(Shoot(std::string("shapes_") + theme.name + "_ground.png", theme.sky), 0.3f);
 }
 
 TEST_F(SceneryLookStartTest, TheStartPlatformShownInTheForest) {
@@ -112,7 +114,7 @@ TEST_F(SceneryLookStartTest, TheStartPlatformShownInTheForest) {
     ASSERT_NE(display, nullptr);
     const eng::RoutineHandle rising = display->Show(5.5f);
     for (int i = 0; i < 300 && rising.IsRunning(); ++i) engine.Step();
-    EXPECT_GT(Shoot("/tmp/shapes_start.png", theme.sky), 0.3f);
+    EXPECT_GT(Shoot("shapes_start.png", theme.sky), 0.3f);
 }
 
 void PrintTo(const Theme& theme, std::ostream* out) {

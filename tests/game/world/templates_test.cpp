@@ -1,7 +1,7 @@
 // The templates of the world's moving and collectable elements, loaded with the engine's own
 // components only: they build, animate, can be touched where they are drawn and stand where the
 // game expects them. The drawing test also writes each element at a few animation times to
-// /tmp/creatures/<name>.png, to be looked at.
+// creatures/<name>.png in the test output folder, to be looked at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -40,6 +40,7 @@
 #include "engine/resources/text_assets.h"
 #include "game/game_layers.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/test_output.h"
 
 namespace vs {
 namespace {
@@ -380,8 +381,8 @@ TEST_P(ElementTemplate, DrawsEveryPanelOfItsAnimation) {
     overlay.Touches(element.touches);
     Step(true);
 
-    std::filesystem::create_directories("/tmp/creatures");
-    EXPECT_TRUE(renderer.SaveScreenshot("/tmp/creatures/" + LastSegment(element.path) + ".png"));
+    const auto picture = testing::TestOutputFile("creatures/" + LastSegment(element.path) + ".png");
+    EXPECT_TRUE(renderer.SaveScreenshot(picture.string()));
 
     const std::vector<Uint32> frame = ReadFrame();
     for (std::size_t i = 0; i < shown.size(); ++i) {
