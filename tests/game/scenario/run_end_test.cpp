@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
@@ -8,6 +10,7 @@
 #include "game/flow/game_parameter.h"
 #include "game/progress/game_save.h"
 #include "game/swing/player_physx.h"
+#include "game/swing/rope.h"
 #include "game/world/collision/bullet.h"
 #include "game/world/collision/snail.h"
 #include "game/world/map/map_creater.h"
@@ -103,20 +106,37 @@ TEST_F(RunEndTest, BulletHangsFarAheadThenFliesAndGoesBehindThePlayer) {
     EXPECT_FALSE(ref) << "more than 10 behind: removed";
 }
 
-TEST_F(RunEndTest, SnailCrawlsBetweenItsBounds) {
+TEST_F(RunEndTest, SnailCrawlsBetweenItsBoundsTurningAtEach) {
     eng::GameObject* made = Spawn("Pickups/Snail", {gm->playerTrans->position().x + 2, 0, 0});
     ASSERT_NE(made, nullptr);
     Snail* snail = made->GetComponent<Snail>();
     ASSERT_NE(snail, nullptr);
     snail->buildingHeight = 12;
-    for (int i = 0; i < 1500; ++i) {
+    // The player hangs still, so the run lasts as long as the snail needs.
+    gm->rope->BreakAndProjectile();
+    gm->playerPhysx->isKinematic = true;
+    const float bottom = GameParameter::snailLowerHeight, top = 12 - GameParameter::snailUpperHeight;
+    game.Step();
+    float lowest = made->transform().position().y, highest = lowest;
+    int turns = 0;
+    // Long enough to cover the whole climb twice at 1 unit a second.
+    for (int i = 0; i < 1500 && turns < 3; ++i) {
+        const float scaleBefore = made->transform().localScale().y;
         game.Step();
+        ASSERT_FALSE(gm->isDead || gm->isTouchPursuer()) << "the run must go on while the snail crawls";
         const float y = made->transform().position().y;
-        ASSERT_GE(y, GameParameter::snailLowerHeight - 0.05f);
-        ASSERT_LE(y, 11 + 0.05f);
+        ASSERT_GE(y, bottom - 0.05f);
+        ASSERT_LE(y, top + 0.05f);
+        lowest = std::min(lowest, y);
+        highest = std::max(highest, y);
+        turns += (made->transform().localScale().y > 0) != (scaleBefore > 0);
+        // Keep it beside the player, where snails crawl, and the pursuer far behind.
         made->transform().SetPosition({gm->playerTrans->position().x + 2, y, 0});
-        if (gm->isDead) break;
+        if (gm->currPursuer) gm->currPursuer->transform().SetPosition({gm->playerTrans->position().x - 60, 0, 0});
     }
+    EXPECT_GE(turns, 2) << "turns at the top and at the bottom";
+    EXPECT_NEAR(lowest, bottom, 0.05f);
+    EXPECT_NEAR(highest, top, 0.05f);
 }
 
 }  // namespace
