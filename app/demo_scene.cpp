@@ -35,7 +35,7 @@ eng::SpriteRenderer& AddSprite(eng::Scene& scene, const SpritePlacement& placeme
     object.transform().SetPosition(placement.position);
     object.transform().SetLocalScale({placement.scale, placement.scale, 1});
     auto& renderer = object.AddComponent<eng::SpriteRenderer>();
-    renderer.sprite = LoadSprite(scene, placement.sprite);
+    renderer.SetSprite(LoadSprite(scene, placement.sprite));
     renderer.SetSortingLayerName(placement.sortingLayer);
     return renderer;
 }
@@ -61,8 +61,8 @@ void AddScenery(eng::Scene& scene) {
         AddSprite(scene, placement);
     }
     eng::SpriteRenderer& ground = AddSprite(scene, {"Ground", "ground", {0, -0.75f, 0}, 1, "Foreground"});
-    ground.drawMode = eng::SpriteDrawMode::Sliced;
-    ground.size = {12, 1.5f};
+    ground.SetDrawMode(eng::SpriteDrawMode::Sliced);
+    ground.SetSize({12, 1.5f});
 }
 
 void AddSwing(eng::Scene& scene) {

@@ -57,6 +57,21 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::AddObserver(TransformObserver& observer) {
+    observer.nextObserver_ = observers_;
+    observers_ = &observer;
+}
+
+void Transform::RemoveObserver(TransformObserver& observer) {
+    for (TransformObserver** link = &observers_; *link; link = &(*link)->nextObserver_) {
+        if (*link == &observer) {
+            *link = observer.nextObserver_;
+            observer.nextObserver_ = nullptr;
+            return;
+        }
+    }
+}
+
 void Transform::SetSiblingIndex(std::size_t index) {
     if (!parent_) return;
     auto& siblings = parent_->children_;

@@ -12,6 +12,20 @@ namespace eng {
 
 class GameObject;
 
+// Told when a transform's world pose goes stale: once, until something reads the pose again, so
+// a listener that reads the pose after each call hears of every change.
+class TransformObserver {
+public:
+    virtual void OnWorldPoseChanged() = 0;
+
+protected:
+    ~TransformObserver() = default;
+
+private:
+    friend class Transform;
+    TransformObserver* nextObserver_ = nullptr;
+};
+
 class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -71,6 +85,10 @@ public:
     Vec2 right() const;
     Vec2 up() const;
 
+    // The observer must be removed before it dies; the transform does not own it.
+    void AddObserver(TransformObserver& observer);
+    void RemoveObserver(TransformObserver& observer);
+
 private:
     friend class Scene;
     void DetachFromParent();
@@ -78,6 +96,7 @@ private:
     void MarkDirty() {
         if (dirty_) return;
         dirty_ = true;
+        for (TransformObserver* o = observers_; o; o = o->nextObserver_) o->OnWorldPoseChanged();
         for (Transform* child : children_) child->MarkDirty();
     }
     void Refresh() const;
@@ -85,6 +104,7 @@ private:
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    TransformObserver* observers_ = nullptr;
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};

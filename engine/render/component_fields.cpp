@@ -96,12 +96,20 @@ void LoadCamera(Camera& camera, const nlohmann::json& fields, TemplateContext& c
 
 void LoadSpriteRenderer(SpriteRenderer& renderer, const nlohmann::json& fields, TemplateContext& context) {
     ReadRendererFields(renderer, fields, context);
-    if (auto sprite = ReadAsset<Sprite>(fields, "sprite", context)) renderer.sprite = sprite;
+    if (auto sprite = ReadAsset<Sprite>(fields, "sprite", context)) renderer.SetSprite(sprite);
     ReadColor(fields, "color", renderer.color, context);
-    ReadBool(fields, "flipX", renderer.flipX, context);
-    ReadBool(fields, "flipY", renderer.flipY, context);
-    ReadEnum(fields, "drawMode", renderer.drawMode, kDrawModes, context);
-    ReadVec2(fields, "size", renderer.size, context);
+    bool flipX = renderer.flipX();
+    bool flipY = renderer.flipY();
+    SpriteDrawMode drawMode = renderer.drawMode();
+    Vec2 size = renderer.size();
+    ReadBool(fields, "flipX", flipX, context);
+    ReadBool(fields, "flipY", flipY, context);
+    ReadEnum(fields, "drawMode", drawMode, kDrawModes, context);
+    ReadVec2(fields, "size", size, context);
+    renderer.SetFlipX(flipX);
+    renderer.SetFlipY(flipY);
+    renderer.SetDrawMode(drawMode);
+    renderer.SetSize(size);
 }
 
 void LoadLineRenderer(LineRenderer& renderer, const nlohmann::json& fields, TemplateContext& context) {

@@ -25,6 +25,7 @@
 #include "engine/render/sdl_handles.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
+#include "engine/render/visibility_index.h"
 
 namespace eng {
 
@@ -95,7 +96,7 @@ private:
     bool InitializeHeadless(const RenderConfig& config, std::string& error);
     void Shutdown();
     void CollectCameras(const Scene& scene);
-    void UpdateVisibility(const Scene& scene);
+    void UpdateVisibility(const Scene& scene) { visibility_->Update(scene, cameras_, visible_); }
     void DrawCamera(const Camera& camera, const Rect& worldRect);
     void SetClip(const Rect* pixelRect);  // target pixels, y down
     void UseScreenSpace();
@@ -121,17 +122,9 @@ private:
     SdlSink sink_;
     DrawContext draw_;
     std::unique_ptr<Font> font_;
-    struct CameraView {
-        const Camera* camera;
-        Rect world;
-        std::size_t sequence;
-    };
-    struct Candidate {
-        Renderer2D* renderer;
-        Rect bounds;
-    };
     std::vector<CameraView> cameras_;
-    std::vector<Candidate> visible_;  // this frame's visible renderers, in creation order
+    std::shared_ptr<VisibilityIndex> visibility_ = std::make_shared<VisibilityIndex>();
+    std::vector<VisibilityIndex::Visible> visible_;  // this frame's visible renderers, in creation order
     bool geometryErrorReported_ = false;
     struct SortEntry {
         int layer;

@@ -12,6 +12,22 @@ const Material& DefaultMaterial() {
 }
 }  // namespace
 
+Renderer2D::~Renderer2D() {
+    if (auto index = membership_.index.lock()) index->Remove(*this);
+    if (watchingTransform_) transform().RemoveObserver(*this);
+}
+
+void Renderer2D::WatchTransform() {
+    if (watchingTransform_) return;
+    watchingTransform_ = true;
+    transform().AddObserver(*this);
+}
+
+void Renderer2D::BoundsChanged() {
+    if (membership_.queued) return;
+    if (auto index = membership_.index.lock()) index->MarkChanged(*this);
+}
+
 void Renderer2D::SetSortingLayerName(std::string name) {
     sortingLayerName_ = std::move(name);
     sortingRevision_ = -1;

@@ -21,28 +21,6 @@ void Renderer::CollectCameras(const Scene& scene) {
     });
 }
 
-void Renderer::UpdateVisibility(const Scene& scene) {
-    visible_.clear();
-    const auto renderers = scene.Tracked<Renderer2D>();
-    // Hooks may add renderers; those wait for the next frame.
-    const std::size_t count = renderers.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Renderer2D* renderer = renderers[i];
-        if (!renderer || renderer->gameObject().isDestroying()) continue;
-        if (!renderer->isActiveAndEnabled()) {
-            renderer->SetVisible(false);
-            continue;
-        }
-        const Rect bounds = renderer->bounds();
-        const int layer = renderer->gameObject().layer();
-        const bool seen = std::any_of(cameras_.begin(), cameras_.end(), [&](const CameraView& view) {
-            return view.camera->CanSee(layer) && bounds.Overlaps(view.world);
-        });
-        renderer->SetVisible(seen);
-        if (seen) visible_.push_back({renderer, bounds});
-    }
-}
-
 bool Renderer::DrawsBefore(const SortEntry& a, const SortEntry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;

@@ -42,7 +42,7 @@ TEST_F(RenderLoaderTest, SvgIsRasterisedAtTwoHundredPixelsPerUnitWithItsSidecar)
 
 TEST_F(RenderLoaderTest, LoadedSpriteDrawsUprightAtItsPivot) {
     auto& renderer2d = scene.CreateObject("s").AddComponent<SpriteRenderer>();
-    renderer2d.sprite = resources.Load<Sprite>("two_tone");
+    renderer2d.SetSprite(resources.Load<Sprite>("two_tone"));
     renderer2d.transform().SetLocalScale({2, 2, 1});
     Frame();
     // Pivot a quarter in from the left, at the bottom: the sprite spans x -0.5..1.5, y 0..1.
@@ -118,11 +118,11 @@ TEST_F(RenderLoaderTest, TemplatesFillRenderComponents) {
 
     const auto* sprite = object->GetComponent<SpriteRenderer>();
     ASSERT_NE(sprite, nullptr);
-    EXPECT_EQ(sprite->sprite, resources.Load<Sprite>("two_tone"));
+    EXPECT_EQ(sprite->sprite(), resources.Load<Sprite>("two_tone"));
     EXPECT_EQ(sprite->color, (Color{1, 0, 0, 0.5f}));
-    EXPECT_TRUE(sprite->flipX);
-    EXPECT_EQ(sprite->drawMode, SpriteDrawMode::Sliced);
-    EXPECT_EQ(sprite->size, (Vec2{3, 1}));
+    EXPECT_TRUE(sprite->flipX());
+    EXPECT_EQ(sprite->drawMode(), SpriteDrawMode::Sliced);
+    EXPECT_EQ(sprite->size(), (Vec2{3, 1}));
     EXPECT_EQ(sprite->sortingLayerName(), "Foreground");
     EXPECT_EQ(sprite->sortingOrder, 4);
     EXPECT_EQ(sprite->sharedMaterial().shader(), "TestRope");
@@ -150,7 +150,7 @@ TEST_F(RenderLoaderTest, BadTemplateFieldsKeepDefaultsAndAreReported) {
     LogCapture log;
     auto compiled = Template::Compile(tree, "bad-fields", resources);
     GameObject* object = Instantiate(scene, *compiled, nullptr, {});
-    EXPECT_EQ(object->GetComponent<SpriteRenderer>()->drawMode, SpriteDrawMode::Simple);
+    EXPECT_EQ(object->GetComponent<SpriteRenderer>()->drawMode(), SpriteDrawMode::Simple);
     EXPECT_EQ(object->GetComponent<SpriteRenderer>()->sortingOrder, 0);
     EXPECT_EQ(object->GetComponent<Camera>()->cullingMask, Layers::kAllLayers);
     EXPECT_EQ(log.lines().size(), 3u) << log.Text();

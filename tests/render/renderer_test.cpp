@@ -28,7 +28,7 @@ protected:
         GameObject& object = scene.CreateObject("square");
         object.transform().SetPosition(position);
         auto& sprite = object.AddComponent<SpriteRenderer>();
-        sprite.sprite = std::make_shared<Sprite>(SolidTexture(renderer, color), 8.0f);
+        sprite.SetSprite(std::make_shared<Sprite>(SolidTexture(renderer, color), 8.0f));
         return sprite;
     }
 };
@@ -93,7 +93,7 @@ TEST_F(RendererTest, SpritesOfOneTextureAreOneDrawCall) {
     auto sprite = std::make_shared<Sprite>(SolidTexture(renderer, kRed), 32.0f);
     for (int i = 0; i < 50; ++i) {
         auto& r = scene.CreateObject("s").AddComponent<SpriteRenderer>();
-        r.sprite = sprite;
+        r.SetSprite(sprite);
         r.transform().SetPosition({-1.5f + 0.06f * i, 0, 0});
         r.sortingOrder = i % 3;
     }

@@ -49,15 +49,15 @@ TEST_F(RenderScreenshotTest, SpritesLineAndTextReachThePicture) {
     ASSERT_NE(tile, nullptr);
     for (int i = 0; i < 5; ++i) {
         auto& sprite = scene.CreateObject("tile").AddComponent<SpriteRenderer>();
-        sprite.sprite = tile;
+        sprite.SetSprite(tile);
         sprite.transform().SetPosition({-3.5f + 1.6f * i, -2.0f + 0.3f * i, 0});
         sprite.transform().SetRotation(15.0f * i);
         sprite.color = Color::Lerp(Color::White(), Color{1, 1, 0.4f, 1}, i / 4.0f);
     }
     auto& panel = scene.CreateObject("panel").AddComponent<SpriteRenderer>();
-    panel.sprite = LoadSvgSprite("two_tone.svg", {20, 10, 40, 30});
-    panel.drawMode = SpriteDrawMode::Sliced;
-    panel.size = {3, 0.8f};
+    panel.SetSprite(LoadSvgSprite("two_tone.svg", {20, 10, 40, 30}));
+    panel.SetDrawMode(SpriteDrawMode::Sliced);
+    panel.SetSize({3, 0.8f});
     panel.transform().SetPosition({-2.5f, 1.6f, 0});
 
     auto& rope = scene.CreateObject("rope").AddComponent<LineRenderer>();

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         renderer = &scene.CreateObject("s").AddComponent<SpriteRenderer>();
         // 32 x 32 pixels at 32 per unit with an 8-pixel border: a one-unit square, quarter-unit corners.
-        renderer->sprite = std::make_shared<Sprite>(texture, Rect{0, 0, 32, 32}, Vec2{0, 0}, 32.0f, Vec4{8, 8, 8, 8});
+        renderer->SetSprite(std::make_shared<Sprite>(texture, Rect{0, 0, 32, 32}, Vec2{0, 0}, 32.0f, Vec4{8, 8, 8, 8}));
     }
     std::shared_ptr<const Texture> texture = std::make_shared<Texture>(nullptr, 32, 32, std::weak_ptr<const bool>());
     Time time;
@@ -37,8 +37,8 @@ TEST_F(RenderSpriteRendererTest, SimpleSpriteIsOneQuadAtItsPivot) {
 }
 
 TEST_F(RenderSpriteRendererTest, SlicedSpriteKeepsCornersAtTheirSize) {
-    renderer->drawMode = SpriteDrawMode::Sliced;
-    renderer->size = {3, 1.5f};
+    renderer->SetDrawMode(SpriteDrawMode::Sliced);
+    renderer->SetSize({3, 1.5f});
     ASSERT_EQ(renderer->BuildQuads(quads), 9u);
     ExpectRectNear(BoundsOf(quads[0].corners), {0, 0, 0.25f, 0.25f});
     ExpectRectNear(BoundsOf(quads[4].corners), {0.25f, 0.25f, 2.5f, 1.0f});
@@ -52,12 +52,12 @@ TEST_F(RenderSpriteRendererTest, SlicedSpriteKeepsCornersAtTheirSize) {
 }
 
 TEST_F(RenderSpriteRendererTest, FlipMirrorsAboutThePivot) {
-    renderer->flipX = true;
+    renderer->SetFlipX(true);
     ExpectRectNear(renderer->bounds(), {-1, 0, 1, 1});
     renderer->BuildQuads(quads);
     EXPECT_NEAR(quads[0].corners[0].x, 0, 1e-5f) << "the texture's left edge is now on the right";
-    renderer->flipX = false;
-    renderer->flipY = true;
+    renderer->SetFlipX(false);
+    renderer->SetFlipY(true);
     ExpectRectNear(renderer->bounds(), {0, -1, 1, 1});
 }
 
@@ -67,7 +67,7 @@ TEST_F(RenderSpriteRendererTest, BoundsFollowRotation) {
 }
 
 TEST_F(RenderSpriteRendererTest, NoSpriteDrawsNothing) {
-    renderer->sprite.reset();
+    renderer->SetSprite(nullptr);
     EXPECT_EQ(renderer->BuildQuads(quads), 0u);
 }
 

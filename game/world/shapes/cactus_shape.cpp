@@ -14,7 +14,7 @@ void CactusShape::CreateShape() {
     eng::Random* rng = scene().Service<eng::Random>();
     if (!rng) return;
     const float h = rng->Range(GameParameter::cactusMinHeight, GameParameter::cactusMaxHeight);
-    if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->size = {sprite->size.x, h};
+    if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->SetSize({sprite->size().x, h});
     if (auto* box = gameObject().GetComponent<eng::BoxCollider2D>())
         PieceGrowth::GrowColliderHeight(*box, h - StandardHeight);
     const float s = rng->Range(GameParameter::cactusMinScale, GameParameter::cactusMaxScale);

@@ -16,8 +16,8 @@ void GueriteShape::CreateShape() {
     const int storeys = rng->Range(GameParameter::gueriteMinStorey, GameParameter::gueriteMaxStorey);
     const float e = static_cast<float>(storeys) * StoreyHeight;
     if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) {
-        sprite->size.y += e;
-        sprite->material().SetTextureScale("_MainTex", {1, sprite->size.y / StoreyHeight});
+        sprite->SetSize(sprite->size() + eng::Vec2{0, e});
+        sprite->material().SetTextureScale("_MainTex", {1, sprite->size().y / StoreyHeight});
     }
     if (auto* box = gameObject().GetComponent<eng::BoxCollider2D>()) PieceGrowth::GrowColliderHeight(*box, e);
     if (eng::Transform* top = roof.get()) top->SetLocalPosition(top->localPosition() + eng::Vec3{0, e, 0});

@@ -8,12 +8,12 @@ namespace vs::PieceGrowth {
 
 eng::Vec2 SpriteSize(const eng::GameObject& piece) {
     const auto* sprite = piece.GetComponent<eng::SpriteRenderer>();
-    return sprite ? sprite->size : eng::Vec2{};
+    return sprite ? sprite->size() : eng::Vec2{};
 }
 
 void Scale(eng::GameObject& piece, eng::Vec2 factor) {
     if (auto* sprite = piece.GetComponent<eng::SpriteRenderer>()) {
-        sprite->size = {sprite->size.x * factor.x, sprite->size.y * factor.y};
+        sprite->SetSize({sprite->size().x * factor.x, sprite->size().y * factor.y});
     }
     if (auto* box = piece.GetComponent<eng::BoxCollider2D>()) {
         box->SetSize({box->size().x * factor.x, box->size().y * factor.y});

@@ -44,16 +44,16 @@ TEST_F(BuildingShapeTest, CactusOfStandardHeightKeepsItsCollider) {
     const CactusShape& cactus = Cactus();
     EXPECT_EQ(Box(cactus).size(), (Vec2{0.8f, CactusShape::StandardHeight}));
     EXPECT_EQ(Box(cactus).offset(), (Vec2{0, CactusShape::StandardHeight / 2}));
-    EXPECT_EQ(Sprite(cactus).size, (Vec2{2.4f, CactusShape::StandardHeight}));
+    EXPECT_EQ(Sprite(cactus).size(), (Vec2{2.4f, CactusShape::StandardHeight}));
 }
 
 TEST_F(BuildingShapeTest, CactusStretchesWithItsFootOnTheGround) {
     for (int i = 0; i < 30; ++i) {
         const CactusShape& cactus = Cactus();
-        const float h = Sprite(cactus).size.y;
+        const float h = Sprite(cactus).size().y;
         EXPECT_GE(h, GameParameter::cactusMinHeight);
         EXPECT_LE(h, GameParameter::cactusMaxHeight);
-        EXPECT_FLOAT_EQ(Sprite(cactus).size.x, 2.4f);
+        EXPECT_FLOAT_EQ(Sprite(cactus).size().x, 2.4f);
         EXPECT_NEAR(Box(cactus).size().y, h, 1e-4f);
         EXPECT_NEAR(Box(cactus).offset().y - Box(cactus).size().y / 2, 0, 1e-4f);
         const float s = cactus.transform().localScale().x;
@@ -69,7 +69,7 @@ TEST_F(BuildingShapeTest, GueriteStacksThreeToSixStoreysNeverSeven) {
     std::set<int> seen;
     for (int i = 0; i < 200; ++i) {
         const GueriteShape& guerite = Guerite();
-        const float e = Sprite(guerite).size.y - 1.5f;
+        const float e = Sprite(guerite).size().y - 1.5f;
         const int storeys = static_cast<int>(e / GueriteShape::StoreyHeight + 0.5f);
         seen.insert(storeys);
         EXPECT_NEAR(e, storeys * GueriteShape::StoreyHeight, 1e-4f);

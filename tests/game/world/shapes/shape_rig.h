@@ -29,8 +29,8 @@ public:
     // A sliced sprite with a collider of the same size standing on the object's origin.
     static void AddSlicedBody(eng::GameObject& object, eng::Vec2 size) {
         auto& sprite = object.AddComponent<eng::SpriteRenderer>();
-        sprite.drawMode = eng::SpriteDrawMode::Sliced;
-        sprite.size = size;
+        sprite.SetDrawMode(eng::SpriteDrawMode::Sliced);
+        sprite.SetSize(size);
         auto& box = object.AddComponent<eng::BoxCollider2D>();
         box.SetSize(size);
         box.SetOffset({0, size.y / 2});
