@@ -1,0 +1,125 @@
+#include "game/flow/asset_preloader.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/anim/animator_controller.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+
+namespace vs {
+
+namespace {
+
+struct Folder {
+    const char* path;
+    PreloadKind kind;
+    bool recursive;
+    const char* onlyName;  // only files with this stem; null for all
+};
+
+// Where the game scene and what it spawns load from.
+constexpr Folder kGameFolders[] = {
+    {"Sprites", PreloadKind::Sprite, true, nullptr},
+    {"Scenes", PreloadKind::Template, false, "Game"},
+    {"Role", PreloadKind::Template, false, nullptr},
+    {"Animals", PreloadKind::Template, false, nullptr},
+    {"Other", PreloadKind::Template, false, nullptr},
+    {"Pickups", PreloadKind::Template, false, nullptr},
+    {"Backgrounds", PreloadKind::Template, false, nullptr},
+    {"Forest", PreloadKind::Template, false, nullptr},
+    {"Forest/Parts", PreloadKind::Template, false, nullptr},
+    {"Desert", PreloadKind::Template, false, nullptr},
+    {"Cavern", PreloadKind::Template, false, nullptr},
+    {"Rope", PreloadKind::Material, false, nullptr},
+    {"Desert/Materials", PreloadKind::Material, false, nullptr},
+    {"Anim", PreloadKind::AnimatorController, true, "Controller"},
+    {"Sound", PreloadKind::AudioClip, false, nullptr},
+};
+
+bool IsAssetFile(const std::filesystem::path& file, PreloadKind kind) {
+    const std::filesystem::path ext = file.extension();
+    if (kind == PreloadKind::Sprite) return ext == ".svg" || ext == ".png";
+    if (kind == PreloadKind::AudioClip) return ext == ".wav" || ext == ".ogg";
+    return ext == ".json" && file.stem().extension().empty();  // not "x.sprite.json"
+}
+
+template <class Iterator>
+void Collect(Iterator it, const std::filesystem::path& root, const Folder& folder, std::set<std::string>& seen,
+             std::vector<PreloadJob>& out) {
+    std::error_code error;
+    for (; it != Iterator(); it.increment(error)) {
+        const std::filesystem::path& file = it->path();
+        if (!it->is_regular_file(error) || !IsAssetFile(file, folder.kind)) continue;
+        if (folder.onlyName && file.stem() != folder.onlyName) continue;
+        const std::string path = (file.parent_path().lexically_relative(root) / file.stem()).generic_string();
+        if (seen.insert(path).second) out.push_back({folder.kind, path});
+    }
+}
+
+}  // namespace
+
+std::vector<PreloadJob> ListGameAssets(const eng::Resources& resources) {
+    std::vector<PreloadJob> jobs;
+    std::set<std::string> seen;
+    for (const Folder& folder : kGameFolders) {
+        std::vector<PreloadJob> found;
+        for (const std::filesystem::path& root : resources.roots()) {
+            std::error_code error;
+            const std::filesystem::path dir = root / folder.path;
+            if (!std::filesystem::is_directory(dir, error)) continue;
+            if (folder.recursive) {
+                Collect(std::filesystem::recursive_directory_iterator(dir, error), root, folder, seen, found);
+            } else {
+                Collect(std::filesystem::directory_iterator(dir, error), root, folder, seen, found);
+            }
+        }
+        // Directory order depends on the file system; keep the work the same from run to run.
+        std::sort(found.begin(), found.end(), [](const PreloadJob& a, const PreloadJob& b) { return a.path < b.path; });
+        jobs.insert(jobs.end(), found.begin(), found.end());
+    }
+    return jobs;
+}
+
+void AssetPreloader::Awake() {
+    if (const eng::Resources* resources = scene().Service<eng::Resources>()) jobs_ = ListGameAssets(*resources);
+}
+
+void AssetPreloader::Update() {
+    if (!fontLoaded_) {
+        fontLoaded_ = true;
+        if (eng::Renderer* renderer = scene().Service<eng::Renderer>()) renderer->font();
+        return;
+    }
+    eng::Resources* resources = scene().Service<eng::Resources>();
+    if (!resources || done()) return;
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    const double budget = kFrameBudgetMs * 1e-3 * static_cast<double>(SDL_GetPerformanceFrequency());
+    do {
+        Load(*resources, jobs_[next_++]);
+    } while (!done() && static_cast<double>(SDL_GetPerformanceCounter() - start) < budget);
+    if (done()) eng::Log::Info("preloaded " + std::to_string(kept_.size()) + " assets for the game");
+}
+
+void AssetPreloader::Load(eng::Resources& resources, const PreloadJob& job) {
+    std::shared_ptr<const void> asset;
+    switch (job.kind) {
+        case PreloadKind::Sprite: asset = resources.Load<eng::Sprite>(job.path); break;
+        case PreloadKind::Template: asset = resources.Load<eng::Template>(job.path); break;
+        case PreloadKind::Material: asset = resources.Load<eng::Material>(job.path); break;
+        case PreloadKind::AnimatorController: asset = resources.Load<eng::AnimatorController>(job.path); break;
+        case PreloadKind::AudioClip: asset = resources.Load<eng::AudioClip>(job.path); break;
+    }
+    if (asset) kept_.push_back(std::move(asset));
+}
+
+}  // namespace vs
