@@ -38,6 +38,12 @@ void Collider2D::OnDisable() {
     if (physics_) physics_->Remove(*this, true);
 }
 
+void Collider2D::ShapeChanged() {
+    shapeDirty_ = true;
+    ++shapeVersion_;
+    if (physics_) physics_->shapesChanged_ = true;
+}
+
 void Collider2D::SetIsTrigger(bool trigger) {
     if (isTrigger_ == trigger) return;
     isTrigger_ = trigger;
@@ -53,12 +59,27 @@ int Collider2D::layer() const { return gameObject().layer(); }
 const std::string& Collider2D::tag() const { return gameObject().tag(); }
 bool Collider2D::CompareTag(std::string_view tag) const { return gameObject().CompareTag(tag); }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const {
+Rigidbody2D* Collider2D::attachedRigidbody() const { return physics_ ? RigidbodyFor(ParentChain()) : FindRigidbody(); }
+
+Rigidbody2D* Collider2D::RigidbodyFor(std::uintptr_t parents) const {
+    const std::uint32_t bodies = physics_->bodiesChanged_;
+    if (!bodyLookup_.known || bodyLookup_.parents != parents || bodyLookup_.bodies != bodies) {
+        bodyLookup_ = {true, parents, bodies, FindRigidbody()};
+    }
+    return bodyLookup_.rigidbody;
+}
+
+Rigidbody2D* Collider2D::FindRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->parent()) {
         Rigidbody2D* body = t->gameObject().GetComponent<Rigidbody2D>();
         if (body && body->isActiveAndEnabled()) return body;
     }
     return nullptr;
+}
+
+void Collider2D::ForgetLookups() {
+    bodyLookup_ = {};
+    boundsKey_ = {};
 }
 
 const Transform& Collider2D::BodyOwner(const Rigidbody2D* body) const {
@@ -79,10 +100,24 @@ Affine2 Collider2D::LocalToShapeWorld() const {
 }
 
 Bounds2D Collider2D::bounds() const {
-    const Vec2 here = transform().position().xy();
-    if (!isActiveAndEnabled()) return Bounds2D::FromMinMax(here, here);
+    if (!isActiveAndEnabled()) {
+        const Vec2 here = transform().position().xy();
+        return Bounds2D::FromMinMax(here, here);
+    }
+    if (!physics_) return ShapeBounds();
+    // The body set stands in for the rigid body, which decides how scale reaches the shape.
+    const BoundsKey key{true, transform().worldVersion(), shapeVersion_, physics_->bodiesChanged_};
+    if (!(key == boundsKey_)) {
+        bounds_ = ShapeBounds();
+        boundsKey_ = key;
+    }
+    return bounds_;
+}
+
+Bounds2D Collider2D::ShapeBounds() const {
     BoundsSink sink;
     BuildShape(LocalToShapeWorld(), sink);
+    const Vec2 here = transform().position().xy();
     return sink.empty() ? Bounds2D::FromMinMax(here, here) : sink.bounds();
 }
 
@@ -102,15 +137,21 @@ std::uintptr_t Collider2D::ParentChain() const {
 }
 
 void Collider2D::SyncShapes(Physics2D& physics) {
-    // Same parents and same set of rigid bodies: the same body as last time.
+    // Most colliders keep still: their transform's world version tells so without reading the pose.
+    const std::uint32_t version = transform().worldVersion();
+    const bool sameBodies = synced_.bodies == physics.bodiesChanged_;
+    if (shapesBody_ && !shapeDirty_ && sameBodies && version == synced_.worldVersion && filterLayer_ == layer()) {
+        return;
+    }
     const std::uintptr_t parents = ParentChain();
-    const bool sameBody = shapesBody_ && parents == synced_.parents && synced_.bodies == physics.bodiesChanged_;
+    Rigidbody2D* rigidbody = RigidbodyFor(parents);
+    const bool sameBody = shapesBody_ && sameBodies && parents == synced_.parents && rigidbody == synced_.rigidbody;
     if (sameBody && !shapeDirty_ && filterLayer_ == layer() &&
         SameAffine(transform().LocalToWorld(), synced_.localToWorld)) {
+        synced_.worldVersion = version;
         return;
     }
     b2World& world = physics.world();
-    Rigidbody2D* rigidbody = sameBody ? synced_.rigidbody : attachedRigidbody();
     b2Body* body = nullptr;
     if (rigidbody) {
         DropOwnBody(world);
@@ -131,7 +172,7 @@ void Collider2D::SyncShapes(Physics2D& physics) {
         if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
         Moved();
     }
-    synced_ = {transform().LocalToWorld(), parents, physics.bodiesChanged_, rigidbody};
+    synced_ = {version, physics.bodiesChanged_, parents, transform().LocalToWorld(), rigidbody};
 }
 
 b2Body* Collider2D::PlaceOwnBody(b2World& world) {
@@ -192,7 +233,7 @@ void Collider2D::ReleaseShapes(b2World& world) {
 void Collider2D::ForgetShapes() {
     fixtures_.clear();
     shapesBody_ = nullptr;
-    shapeDirty_ = true;
+    ShapeChanged();
 }
 
 void Collider2D::Moved() {
@@ -201,7 +242,8 @@ void Collider2D::Moved() {
 
 bool Collider2D::MovedIn(std::uint32_t pass) const {
     if (movedInPass_ == pass) return true;
-    const Rigidbody2D* body = shapesBody_ ? RigidbodyOf(*shapesBody_) : nullptr;
+    // The shapes are on the body the last sync found (its removal drops them).
+    const Rigidbody2D* body = shapesBody_ ? synced_.rigidbody : nullptr;
     return body && body->movedInPass_ == pass;
 }
 

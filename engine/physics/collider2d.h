@@ -61,7 +61,7 @@ public:
 protected:
     Collider2D() = default;
     // Derived setters call it so that the shape is rebuilt before it is next used.
-    void ShapeChanged() { shapeDirty_ = true; }
+    void ShapeChanged();
     // Describes the shape: a point p of the object's local space lands at toSpace.Apply(p).
     virtual void BuildShape(const Affine2& toSpace, ShapeSink& sink) const = 0;
 
@@ -80,6 +80,13 @@ private:
     void SyncShapes(Physics2D& physics);
     // Identifies the chain of parents, which decides the rigid body a collider belongs to.
     std::uintptr_t ParentChain() const;
+    // The rigid body for this chain of parents, walking up them only when the chain or the set of
+    // bodies changed since the last walk.
+    Rigidbody2D* RigidbodyFor(std::uintptr_t parents) const;
+    Rigidbody2D* FindRigidbody() const;
+    Bounds2D ShapeBounds() const;
+    // Lookups cached for another physics system, or for none, are stale.
+    void ForgetLookups();
     b2Body* PlaceOwnBody(b2World& world);
     void DropOwnBody(b2World& world);
     void RebuildShapes(b2Body& body, const Affine2& toBody);
@@ -96,6 +103,7 @@ private:
     bool isTrigger_ = false;
     Vec2 offset_;
     bool shapeDirty_ = true;
+    std::uint32_t shapeVersion_ = 0;  // counts shape changes, for the cached bounds
 
     Physics2D* physics_ = nullptr;
     std::uint32_t serial_ = 0;  // order of attachment, for deterministic contact and query order
@@ -107,11 +115,29 @@ private:
     std::uint32_t movedInPass_ = 0;
     // What the last sync saw; while it still holds, the shapes are up to date.
     struct SyncedFrom {
-        Affine2 localToWorld;
-        std::uintptr_t parents = 0;
+        std::uint32_t worldVersion = 0;
         std::uint32_t bodies = 0;  // Physics2D::bodiesChanged_
+        std::uintptr_t parents = 0;
+        Affine2 localToWorld;
         Rigidbody2D* rigidbody = nullptr;
     } synced_;
+    struct BodyLookup {
+        bool known = false;
+        std::uintptr_t parents = 0;
+        std::uint32_t bodies = 0;
+        Rigidbody2D* rigidbody = nullptr;
+    };
+    mutable BodyLookup bodyLookup_;
+    // The world bounds for a pose, a shape and a set of bodies; the bot asks every frame.
+    struct BoundsKey {
+        bool known = false;
+        std::uint32_t worldVersion = 0;
+        std::uint32_t shape = 0;
+        std::uint32_t bodies = 0;
+        bool operator==(const BoundsKey&) const = default;
+    };
+    mutable BoundsKey boundsKey_;
+    mutable Bounds2D bounds_;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/physics/box2d_bridge.h"
 #include "engine/physics/collider2d.h"
@@ -83,10 +84,22 @@ void Physics2D::Adopt(const Scene& scene) {
     adopt(scene.Tracked<HingeJoint2D>());
 }
 
-void Physics2D::SyncPoses() {
+void Physics2D::Sync(bool layers) {
     for (Rigidbody2D* body : bodies_) body->SyncPose();
-    // A collider may attach a rigid body that was not attached yet: index, since bodies_ may grow.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->SyncShapes(*this);
+    // A sync may attach a rigid body not attached yet: the next sync then looks at every collider.
+    const bool everyCollider = shapesChanged_ || stampedBodies_ != bodiesChanged_;
+    shapesChanged_ = false;
+    stampedBodies_ = bodiesChanged_;
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        SyncStamp& stamp = stamps_[i];
+        const bool changed = everyCollider || stamp.transform->worldVersion() != stamp.worldVersion ||
+                             (layers && stamp.transform->gameObject().layer() != stamp.layer);
+        if (!changed) continue;
+        Collider2D& collider = *colliders_[i];
+        collider.SyncShapes(*this);
+        stamp.worldVersion = collider.synced_.worldVersion;
+        stamp.layer = collider.filterLayer_;
+    }
     for (HingeJoint2D* joint : joints_) joint->Sync(*this);
 }
 
@@ -124,14 +137,19 @@ void Physics2D::Add(Collider2D& collider) {
     if (collider.physics_) return;
     collider.physics_ = this;
     collider.serial_ = ++lastSerial_;
+    collider.ForgetLookups();
     collider.ShapeChanged();
     colliders_.push_back(&collider);
+    stamps_.push_back({&collider.transform(), collider.synced_.worldVersion, collider.filterLayer_});
 }
 
 void Physics2D::Remove(Collider2D& collider, bool reportExits) {
     triggers_->End(collider, reportExits);
     collider.ReleaseShapes(*world_);
-    std::erase(colliders_, &collider);
+    if (const auto at = std::find(colliders_.begin(), colliders_.end(), &collider); at != colliders_.end()) {
+        stamps_.erase(stamps_.begin() + (at - colliders_.begin()));
+        colliders_.erase(at);
+    }
     collider.physics_ = nullptr;
     if (reportExits) triggers_->Dispatch();
 }
@@ -145,6 +163,11 @@ void Physics2D::Add(Rigidbody2D& body) {
 }
 
 void Physics2D::Remove(Rigidbody2D& body) {
+    // Box2D only says goodbye to the fixtures it destroys: a collider whose shape had no area
+    // would keep pointing at the destroyed body.
+    for (Collider2D* collider : colliders_) {
+        if (collider->shapesBody_ && collider->shapesBody_ == body.body_) collider->ForgetShapes();
+    }
     body.DestroyBody(*world_);
     std::erase(bodies_, &body);
     ++bodiesChanged_;

@@ -3,9 +3,10 @@
 // Step once per frame; components find it with scene().Service<Physics2D>().
 //
 // The game moves its objects by code, so colliders follow their transforms: every Step (and every
-// query) first gives each enabled collider its transform's pose. Trigger contacts are found by the
-// system itself, for every pair in which at least one collider is a trigger, whatever the bodies'
-// types (two triggers moved by code touch like any others). Rigid bodies and hinge joints exist for
+// query) first gives the enabled colliders whose transforms changed since the last sync their new
+// poses; the others are left as they are. Trigger contacts are found by the system itself, for
+// every pair in which at least one collider is a trigger, whatever the bodies' types (two triggers
+// moved by code touch like any others). Rigid bodies and hinge joints exist for
 // the rag doll: dynamic bodies fall, collide with solid colliders and write their poses back.
 #include <cstdint>
 #include <limits>
@@ -25,6 +26,7 @@ struct b2Transform;
 namespace eng {
 
 class Scene;
+class Transform;
 class Collider2D;
 class Rigidbody2D;
 class HingeJoint2D;
@@ -93,7 +95,11 @@ private:
 
     // Components enabled before this system was provided to their scene.
     void Adopt(const Scene& scene);
-    void SyncPoses();
+    // Gives every collider, body and joint that changed since the last sync its new pose and shape.
+    void SyncPoses() { Sync(true); }
+    // The same for a query, which reads layers itself: a collider that only changed layer waits.
+    void SyncForQuery() { Sync(false); }
+    void Sync(bool layers);
     void AdvanceBodies(float deltaTime);
     void WriteBackPoses();
     // Whether candidate wins a tie against best (null: no best yet): the older collider does.
@@ -111,6 +117,17 @@ private:
     b2Body* ground_ = nullptr;  // static body at the origin, for joints pinned to the world
 
     std::vector<Collider2D*> colliders_;
+    // What the last sync saw of each collider (in the order of colliders_), packed so that looking
+    // for the few that changed reads little.
+    struct SyncStamp {
+        const Transform* transform;
+        std::uint32_t worldVersion;
+        int layer;
+    };
+    std::vector<SyncStamp> stamps_;
+    // Changes a stamp does not show: every collider is looked at again.
+    bool shapesChanged_ = false;
+    std::uint32_t stampedBodies_ = 0;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<HingeJoint2D*> joints_;
     struct PendingWrite {

@@ -27,7 +27,7 @@ bool Physics2D::Precedes(const Collider2D& candidate, const Collider2D* best) {
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int layerMask) {
-    SyncPoses();
+    SyncForQuery();
     if (!IsFinite(origin)) return {};
     const Vec2 unit = direction.Normalized();
     const float length = std::isnan(distance) ? 0.0f : std::min(distance, kMaxCastLength);
@@ -67,7 +67,7 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, int
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, int layerMask) {
-    SyncPoses();
+    SyncForQuery();
     return IsFinite(point) ? ColliderContaining(point, layerMask) : nullptr;
 }
 
@@ -106,7 +106,7 @@ Collider2D* Physics2D::ColliderContaining(Vec2 point, int layerMask) const {
 }
 
 Collider2D* Physics2D::ColliderOverlapping(const b2Shape& shape, const b2Transform& pose, int layerMask) {
-    SyncPoses();
+    SyncForQuery();
     Collider2D* best = nullptr;
     b2AABB box;
     shape.ComputeAABB(&box, pose, 0);

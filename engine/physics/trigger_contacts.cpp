@@ -18,7 +18,7 @@ void TriggerContacts::Update(b2World& world, std::span<Collider2D* const> collid
     }
     for (Collider2D* collider : colliders) {
         const b2Body* body = collider->shapesBody_;
-        if (body && body->IsEnabled() && collider->MovedIn(pass)) CollectTouching(world, *collider, layers, pass);
+        if (collider->MovedIn(pass) && body && body->IsEnabled()) CollectTouching(world, *collider, layers, pass);
     }
     std::sort(found_.begin(), found_.end());
     found_.erase(std::unique(found_.begin(), found_.end(), [](const Pair& a, const Pair& b) { return a.key == b.key; }),
