@@ -1,0 +1,97 @@
+// Heap allocations per frame of an autoplayed run, headless, beside the frame time. Frames that
+// create no objects (steady swinging between cycles of world) should allocate nothing; frames
+// that build a cycle of world or restart a run should allocate only for the objects they create.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "bench/allocation_counter.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "game/devtools/run_trace.h"
+#include "game/flow/game_manager.h"
+#include "game/world/map/map_creater.h"
+#include "tests/support/game_harness.h"
+
+namespace vs::bench {
+namespace {
+
+// The objects alive after the last frame, to tell which ones a frame created.
+class ObjectCensus {
+public:
+    // Objects alive now that were not alive at the last call.
+    std::size_t CountNew(const eng::Scene& scene) {
+        previous_.swap(current_);
+        current_.clear();
+        for (const auto& object : scene.objects()) current_.push_back(object.get());
+        std::sort(current_.begin(), current_.end());
+        return static_cast<std::size_t>(std::count_if(current_.begin(), current_.end(), [this](const eng::GameObject* o) {
+            return !std::binary_search(previous_.begin(), previous_.end(), o);
+        }));
+    }
+
+private:
+    std::vector<const eng::GameObject*> previous_, current_;
+};
+
+struct FrameTally {
+    double frames = 0, allocations = 0, objects = 0;
+
+    void Add(std::uint64_t frameAllocations, std::size_t created) {
+        ++frames;
+        allocations += static_cast<double>(frameAllocations);
+        objects += static_cast<double>(created);
+    }
+    void Report(benchmark::State& state, const char* kind) const {
+        const std::string name(kind);
+        state.counters[name + "_frames"] = frames;
+        state.counters[name + "_allocs/frame"] = frames > 0 ? allocations / frames : 0;
+        state.counters[name + "_objects/frame"] = frames > 0 ? objects / frames : 0;
+    }
+};
+
+// Every frame is counted in one kind: a world or run frame builds a cycle of world or starts a
+// run; a spawning frame creates other objects (sparks, pickups' effects); a steady frame creates
+// none.
+void AutoplayedFrameAllocations(benchmark::State& state) {
+    GameOptions options;
+    options.autoplay = true;
+    testing::GameHarness game(options);
+    GameManager* gm = GameManager::instance();
+    const auto* map = gm ? dynamic_cast<const MapCreater*>(gm->mapCreater) : nullptr;
+    const RunTrace* trace = game.scene().FindObjectOfType<RunTrace>(true);
+    if (!game.ok() || !map || !trace) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    game.Step(120);
+    ObjectCensus census;
+    census.CountNew(game.scene());
+    FrameTally steady, spawning, worldOrRun;
+    for (auto _ : state) {
+        const long cycles = map->cyclesCreated();
+        const int runs = trace->runs();
+        const std::uint64_t before = AllocationCount();
+        game.Step();
+        const std::uint64_t allocations = AllocationCount() - before;
+        state.PauseTiming();
+        const std::size_t created = census.CountNew(game.scene());
+        if (map->cyclesCreated() != cycles || trace->runs() != runs) {
+            worldOrRun.Add(allocations, created);
+        } else if (created > 0) {
+            spawning.Add(allocations, created);
+        } else {
+            steady.Add(allocations, created);
+        }
+        state.ResumeTiming();
+    }
+    steady.Report(state, "steady");
+    spawning.Report(state, "spawning");
+    worldOrRun.Report(state, "world_or_run");
+}
+BENCHMARK(AutoplayedFrameAllocations)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vs::bench
