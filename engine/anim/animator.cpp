@@ -116,6 +116,10 @@ void Animator::Pose() {
     bound.Apply(bound.clip().ClipTime(stateTime_), weight);
 }
 
+void Animator::Awake() {
+    if (controller_ && !bound_) Bind();
+}
+
 void Animator::Update() {
     if (!controller_) return;
     if (!bound_) Bind();

@@ -41,6 +41,8 @@ public:
     void Play(std::string_view stateName);
     AnimatorStateInfo GetCurrentStateInfo() const;
 
+    // Binds the clips as soon as the object is built, so that its first frame does not allocate.
+    void Awake() override;
     void Update() override;
 
 private:
