@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/sdl_convert.h"
+#include "engine/render/window_fit.h"
 
 namespace eng {
 
@@ -78,6 +79,8 @@ bool Renderer::InitializeWindow(const RenderConfig& config, std::string& error) 
     sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!sdl_) sdl_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
     if (!sdl_) return fail();
+    // After the renderer, which may recreate the window where it first stood.
+    FitWindowToDisplay(*window_, {width_, height_});
     SDL_RenderSetLogicalSize(sdl_.get(), width_, height_);
     // Drawing into a texture first keeps the last frame readable for screenshots.
     frame_.reset(SDL_CreateTexture(sdl_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_));
