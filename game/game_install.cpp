@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/scene.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
@@ -43,12 +44,13 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
     if (options.autoplay) tools.AddComponent<AutoPlayer>();
     RunTrace& trace = tools.AddComponent<RunTrace>();
     trace.Open(options.traceFile);
-    engine.report().AddContributor([&trace](nlohmann::json& report) {
+    // The report is built at exit, after the scene may have let the trace go.
+    engine.report().AddContributor(eng::Guarded(trace.Life(), [&trace](nlohmann::json& report) {
         report["distance"] = trace.bestDistance();
         report["maxCombo"] = trace.maxCombo();
         report["deaths"] = trace.deaths();
         report["runs"] = trace.runs();
-    });
+    }));
     engine.sceneManager().LoadScene(options.skipIntro ? "Game" : "Initialization");
 }
 

@@ -11,10 +11,10 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/world_queries.h"
 #include "game/swing/camera_control.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
-#include "game/world/world_queries.h"
 
 namespace vs {
 namespace {
@@ -31,7 +31,7 @@ void AutoPlayer::Tap(eng::Input& input, eng::Vec2 screen) {
 
 void AutoPlayer::Update() {
     eng::Input* input = scene().Service<eng::Input>();
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!input || !gm) return;
     if (pointerDown_) {
         input->PointerUp(input->mousePosition());

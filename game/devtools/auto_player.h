@@ -4,6 +4,7 @@
 // sees. After a death it revives once, then restarts.
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
+#include "game/flow/frame_order.h"
 
 namespace eng {
 class Input;
@@ -18,8 +19,7 @@ class Rope;
 
 class AutoPlayer : public eng::Behaviour {
 public:
-    // Before every game behaviour, so a tap is seen in the frame it happens.
-    int ExecutionOrder() const override { return -1000; }
+    int ExecutionOrder() const override { return Order(FrameOrder::AutoPlayer); }
     void Update() override;
 
 private:

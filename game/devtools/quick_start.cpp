@@ -5,7 +5,7 @@
 namespace vs {
 
 void QuickStart::Start() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm || gm->windows) return;
     // As after a restart: the start routine holds the run until the first tap.
     gm->isWaiting = true;

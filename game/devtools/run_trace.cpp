@@ -30,15 +30,11 @@ void RunTrace::Open(const std::filesystem::path& file) {
 }
 
 void RunTrace::OnDestroy() {
-    if (GameManager* gm = watched_.get()) {
-        gm->onPlayerDeath.Unsubscribe(deathToken_);
-        gm->onStart.Unsubscribe(startToken_);
-    }
     if (file_) std::fflush(file_);
 }
 
 void RunTrace::LateUpdate() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm) return;
     if (watched_.get() != gm) Watch();
     bestDistance_ = std::max(bestDistance_, gm->distance());
@@ -62,11 +58,11 @@ void RunTrace::LateUpdate() {
 }
 
 void RunTrace::Watch() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     watched_ = gm;
-    deathToken_ = gm->onPlayerDeath.Subscribe([this] { ++deaths_; });
+    death_ = gm->onPlayerDeath.Listen([this] { ++deaths_; });
     // A revival starts the same run again; only a start with no revival yet is a new run.
-    startToken_ = gm->onStart.Subscribe([this, gm] { runs_ += gm->reviveTime == 0; });
+    start_ = gm->onStart.Listen([this, gm] { runs_ += gm->reviveTime == 0; });
 }
 
 }  // namespace vs

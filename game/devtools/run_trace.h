@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "game/flow/frame_order.h"
 
 namespace vs {
 
@@ -24,8 +25,7 @@ public:
     int deaths() const { return deaths_; }
     int runs() const { return runs_; }
 
-    // Last of all, so the frame's state is final.
-    int ExecutionOrder() const override { return 100000; }
+    int ExecutionOrder() const override { return Order(FrameOrder::RunTrace); }
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -34,7 +34,7 @@ private:
 
     std::FILE* file_ = nullptr;
     eng::Ref<GameManager> watched_;
-    eng::EventToken deathToken_ = 0, startToken_ = 0;
+    eng::Subscription death_, start_;
     float bestDistance_ = 0;
     int maxCombo_ = 0;
     int deaths_ = 0;

@@ -9,14 +9,16 @@
 
 namespace vs {
 
+namespace {
+eng::Ref<DelayUtility> g_instance;
+}  // namespace
+
 DelayUtility* DelayUtility::instance() {
-    static eng::Ref<DelayUtility> instance;
-    if (!instance) {
-        eng::Scene* scene = eng::Scene::Active();
-        if (!scene) return nullptr;
-        instance = &scene->CreateObject("DelayUtility").AddComponent<DelayUtility>();
-    }
-    return instance.get();
+    if (DelayUtility* known = g_instance.get()) return known;
+    eng::Scene* scene = eng::Scene::Active();
+    if (!scene) return nullptr;
+    g_instance = &scene->CreateObject("DelayUtility").AddComponent<DelayUtility>();
+    return g_instance.get();
 }
 
 void DelayUtility::AddListener(float delayTime, std::function<void()> delayEvent) {

@@ -8,7 +8,7 @@ namespace vs {
 void FollowObject::Awake() { pos_ = transform().position(); }
 
 void FollowObject::Update() {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const eng::Transform* t = target.get();
     if (!t || (gm && gm->isPause)) return;
     transform().SetPosition({t->position().x, pos_.y, pos_.z});

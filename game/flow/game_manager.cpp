@@ -9,15 +9,11 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "engine/resources/text_assets.h"
+#include "game/flow/body_port.h"
 #include "game/flow/game_parameter.h"
-#include "game/progress/game_save.h"
 #include "game/flow/input_unified.h"
-#include "game/flow/math_tool.h"
-#include "game/swing/body_port.h"
-#include "game/swing/camera_control.h"
-#include "game/swing/player_control.h"
-#include "game/swing/player_physx.h"
-#include "game/swing/rope.h"
+#include "game/flow/physx.h"
+#include "game/progress/game_save.h"
 
 namespace vs {
 namespace {
@@ -33,6 +29,8 @@ GameManager* GameManager::instance() {
     g_instance = found ? found : &scene->CreateObject("GameManager").AddComponent<GameManager>();
     return g_instance.get();
 }
+
+GameManager* GameManager::existing() { return g_instance.get(); }
 
 GameSave* GameManager::save() { return GameSave::instance(); }
 
@@ -78,7 +76,7 @@ void GameManager::SetDistance(float value) {
 }
 
 bool GameManager::PlayerIsSprinting() const {
-    const PlayerPhysx* body = playerPhysx.get();
+    const MotionPort* body = playerPhysx.port();
     return body && body->isSprinting();
 }
 
@@ -136,7 +134,7 @@ void GameManager::SetRope(int id) {
         eng::Log::Warning("GameManager: no rope with id " + std::to_string(id));
         return;
     }
-    if (Rope* r = rope.get()) r->SetRope(*ropeItem);
+    if (RopePort* r = rope.port()) r->SetRope(*ropeItem);
 }
 
 void GameManager::SetRole(int id) {
@@ -160,18 +158,14 @@ void GameManager::SpawnPlayer() {
     if (!playerTemplate_) return;
     eng::GameObject* created = eng::Instantiate(scene(), *playerTemplate_, nullptr, {0, 0, 0});
     if (!created) return;
-    // The character's parts registered themselves while waking; make sure this one is the player.
+    // The character's parts registered themselves, and met the rope and the camera, while waking.
     player = created;
     playerTrans = &created->transform();
-    playerControl = created->GetComponent<PlayerControl>();
-    playerPhysx = created->GetComponent<PlayerPhysx>();
-    if (CameraControl* camera = cameraControl.get()) camera->player = playerControl;
-    if (Rope* r = rope.get()) r->player = playerPhysx;
     if (mapCreater) mapCreater->SetPlayer(playerTrans.get());
 }
 
 void GameManager::PreparationDisplay(float xPos) {
-    if (Rope* r = rope.get()) r->DisplayRope({xPos, RopeHeight});
+    if (RopePort* r = rope.port()) r->DisplayRope({xPos, RopeHeight});
 }
 
 void GameManager::StartGame() {
@@ -193,14 +187,14 @@ eng::Routine GameManager::StartGameCorou() {
     if (isAIMode) {
         // There are no opponents to seek yet; the notice and the countdown still frame the start.
         if (gameUI) gameUI->ShowFinding(true);
-        if (CameraControl* camera = cameraControl.get()) camera->lerpTime = 2;
+        if (CameraPort* camera = cameraControl.port()) camera->LerpMove();
         if (gameUI) {
             gameUI->ShowFinding(false);
             co_await gameUI->Countdown();
         }
     } else {
         if (IsGuideActive()) windows->ShowWindow("GuideUI");
-        if (CameraControl* camera = cameraControl.get()) camera->lerpTime = 2;
+        if (CameraPort* camera = cameraControl.port()) camera->LerpMove();
     }
     CreatePursuer();
     startRoutine.Reset();
@@ -208,10 +202,7 @@ eng::Routine GameManager::StartGameCorou() {
     isDead = false;
     isPause = false;
     Physx::Pause = false;
-    if (PlayerPhysx* body = playerPhysx.get()) {
-        body->SetVelocity(MathTool::Resize(body->velocity(), 0.2f));
-        body->AddForce();
-    }
+    if (MotionPort* body = playerPhysx.port()) body->PushOff();
     onStart.Raise();
     if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
 }
@@ -224,7 +215,7 @@ void GameManager::SetPause(bool pause) {
 }
 
 void GameManager::PlayerSprint(bool isStart) {
-    PlayerPhysx* body = playerPhysx.get();
+    MotionPort* body = playerPhysx.port();
     if (isStart) {
         if (!body || body->isSprinting()) return;
         if (save()) save()->AddSprint();
@@ -235,7 +226,7 @@ void GameManager::PlayerSprint(bool isStart) {
         }
         if (gameUI) gameUI->DestroyWarning();
         if (mapCreater) mapCreater->DestroyBullet();
-        if (CameraControl* camera = cameraControl.get()) camera->SetEffectCamera(true);
+        if (CameraPort* camera = cameraControl.port()) camera->SetEffectCamera(true);
         if (!isAIMode) isPause = true;
         return;
     }
@@ -244,20 +235,20 @@ void GameManager::PlayerSprint(bool isStart) {
     if (body) body->DoProjectileMotion();
     if (isPause) {
         isPause = false;
-        if (CameraControl* camera = cameraControl.get()) camera->SetEffectCamera(false);
+        if (CameraPort* camera = cameraControl.port()) camera->SetEffectCamera(false);
     }
     onSpriteEnd.Raise();
 }
 
 void GameManager::PlayerSlow(bool isStart) {
-    PlayerPhysx* body = playerPhysx.get();
+    MotionPort* body = playerPhysx.port();
     if (!body) return;
     if (isStart) {
-        if (body->slowForce != 1) return;
+        if (body->isSlowed()) return;
         body->StartSlow();
         if (gameUI) gameUI->SetSnail(-1);
         onSlow.Raise();
-    } else if (body->slowForce != 1) {
+    } else if (body->isSlowed()) {
         body->StopSlow();
     }
 }

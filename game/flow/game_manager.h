@@ -10,7 +10,9 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/flow/catalogues.h"
+#include "game/flow/frame_order.h"
 #include "game/flow/map_type.h"
+#include "game/flow/part_ref.h"
 #include "game/flow/ports.h"
 
 namespace eng {
@@ -26,7 +28,6 @@ class PlayerPhysx;
 class PlayerControl;
 class CameraControl;
 class LinkableElement;
-class Pursuer;
 class BodyPort;
 class GameSave;
 
@@ -38,9 +39,12 @@ public:
     static constexpr const char* ConfigPath = "Config/";
     static constexpr float RopeHeight = 10;
 
-    // Created in the active scene on first use; null when no scene exists.
+    // Created in the active scene on first use; null when no scene exists. Only the scene's parts
+    // that register themselves create it.
     static GameManager* instance();
-    int ExecutionOrder() const override { return -100; }
+    // The controller if there is one; never creates it (observers, readers, teardown).
+    static GameManager* existing();
+    int ExecutionOrder() const override { return Order(FrameOrder::GameManager); }
 
     // Run state.
     int playCount = 0;
@@ -75,14 +79,13 @@ public:
     const RopeItem* ropeItem = nullptr;
 
     // Scene parts; each registers itself when it is created (and the ports unregister when
-    // destroyed).
-    eng::Ref<Rope> rope;
+    // destroyed). The controller drives the typed parts only through their ports.
+    PartRef<Rope, RopePort> rope;
     eng::Ref<eng::GameObject> player;
     eng::Ref<eng::Transform> playerTrans;
-    eng::Ref<PlayerPhysx> playerPhysx;
+    PartRef<PlayerPhysx, MotionPort> playerPhysx;
     eng::Ref<PlayerControl> playerControl;
-    eng::Ref<CameraControl> cameraControl;
-    eng::Ref<Pursuer> pursuer;
+    PartRef<CameraControl, CameraPort> cameraControl;
     eng::Ref<eng::GameObject> currPursuer;
     HudPort* gameUI = nullptr;
     MapPort* mapCreater = nullptr;
@@ -149,6 +152,8 @@ private:
     bool PlayerIsSprinting() const;
     BodyPort* playerBody() const;
     float ResumePointAfter(float x) const;
+    // Glides the camera to the rope, or to where it would hang, then starts the run routine.
+    void MoveCameraToRope(eng::Vec2 withoutRope);
 
     float distance_ = 0;
     int specialThing_ = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/resources/instantiate.h"
@@ -10,12 +11,9 @@
 #include "engine/resources/template.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
+#include "game/flow/physx.h"
+#include "game/flow/world_queries.h"
 #include "game/progress/game_save.h"
-#include "game/swing/camera_control.h"
-#include "game/swing/player_physx.h"
-#include "game/swing/rope.h"
-#include "game/world/collision/pursuer.h"
-#include "game/world/world_queries.h"
 
 namespace vs {
 
@@ -52,10 +50,7 @@ void GameManager::Revive() {
     PreparationDisplay(resumeX);
     if (gameUI) gameUI->DestroyWarning();
     if (mapCreater) mapCreater->DestroyBullet();
-    const Rope* r = rope.get();
-    if (CameraControl* camera = cameraControl.get()) {
-        camera->CameraToPlayerPos(r ? r->origin : eng::Vec2{resumeX, RopeHeight}, [this] { RestartCallback(); });
-    }
+    MoveCameraToRope({resumeX, RopeHeight});
     CreatePursuer();
     if (gameUI) gameUI->RefreshDistanceBar();
     if (save()) save()->AddRevive();
@@ -92,11 +87,16 @@ void GameManager::Restart() {
         gameUI->ResetDistanceBar();
     }
     PreparationDisplay(0);
-    const Rope* r = rope.get();
-    if (CameraControl* camera = cameraControl.get()) {
-        camera->CameraToPlayerPos(r ? r->origin : eng::Vec2{0, RopeHeight}, [this] { RestartCallback(); });
-    }
+    MoveCameraToRope({0, RopeHeight});
     onRestart.Raise();
+}
+
+void GameManager::MoveCameraToRope(eng::Vec2 withoutRope) {
+    CameraPort* camera = cameraControl.port();
+    if (!camera) return;
+    const RopePort* r = rope.port();
+    // The camera's routine may outlive the controller (a scene change mid-glide).
+    camera->CameraToPlayerPos(r ? r->hangPoint() : withoutRope, eng::Guarded(Life(), [this] { RestartCallback(); }));
 }
 
 void GameManager::RestartCallback() {
@@ -115,7 +115,9 @@ void GameManager::ReturnToMainMenu() {
     CreateNewMap();
     CreatePursuer();
     PreparationDisplay(0);
-    if (CameraControl* camera = cameraControl.get()) camera->CameraToMenuPos([this] { ReturnMainMenuCallback(); });
+    if (CameraPort* camera = cameraControl.port()) {
+        camera->CameraToMenuPos(eng::Guarded(Life(), [this] { ReturnMainMenuCallback(); }));
+    }
     ResetRunCounters();
     if (windows) windows->CloseAllAndShow("MainMenuUI");
     onReturnMenu.Raise();
@@ -150,11 +152,7 @@ void GameManager::RefreshGameSave() {
 void GameManager::CreateNewPlayer() {
     scene().Destroy(player.get());
     SpawnPlayer();
-    Rope* r = rope.get();
-    if (r) {
-        r->Break();
-        r->player = playerPhysx;
-    }
+    if (RopePort* r = rope.port()) r->Break();
     isDead = false;
 }
 
@@ -168,13 +166,10 @@ void GameManager::CreatePursuer() {
     }
     scene().Destroy(currPursuer.get());
     currPursuer.Reset();
-    pursuer.Reset();
     if (!pursuerTemplate_) return;
     eng::GameObject* created =
         eng::Instantiate(scene(), *pursuerTemplate_, nullptr, {p.x - GameParameter::pursuerInitialDistance, p.y, p.z});
-    if (!created) return;
-    currPursuer = created;
-    pursuer = created->GetComponent<Pursuer>();
+    if (created) currPursuer = created;
 }
 
 void GameManager::CreateNewMap() {

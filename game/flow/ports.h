@@ -5,13 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "game/flow/map_type.h"
 
 namespace vs {
 
-class AIControl;
+struct RopeItem;
 
 // The in-run HUD.
 class HudPort {
@@ -37,6 +38,44 @@ public:
     virtual ~WindowPort() = default;
     virtual void ShowWindow(const std::string& name) = 0;
     virtual void CloseAllAndShow(const std::string& name) = 0;
+};
+
+// The rope as the controller sets it up between runs.
+class RopePort {
+public:
+    virtual ~RopePort() = default;
+    virtual void SetRope(const RopeItem& item) = 0;
+    // Hangs the idle rope from a point, ready for the next start.
+    virtual void DisplayRope(eng::Vec2 pos) = 0;
+    virtual void Break() = 0;
+    // Where the rope hangs from.
+    virtual eng::Vec2 hangPoint() const = 0;
+};
+
+// The main camera's moves between runs.
+class CameraPort {
+public:
+    virtual ~CameraPort() = default;
+    // Blends into following the player over the next two seconds.
+    virtual void LerpMove() = 0;
+    virtual void SetEffectCamera(bool isShow) = 0;
+    // Glides to the pose that frames a rope hanging at ropePos; calls back on arrival.
+    virtual void CameraToPlayerPos(eng::Vec2 ropePos, std::function<void()> callback) = 0;
+    virtual void CameraToMenuPos(std::function<void()> callback) = 0;
+};
+
+// The character's motion model, as the controller starts, sprints and slows it.
+class MotionPort {
+public:
+    virtual ~MotionPort() = default;
+    virtual bool isSprinting() const = 0;
+    virtual bool isSlowed() const = 0;
+    // The push that sends the hanging character off when a run starts.
+    virtual void PushOff() = 0;
+    virtual void DoSprintMotion() = 0;
+    virtual void DoProjectileMotion() = 0;
+    virtual void StartSlow() = 0;
+    virtual void StopSlow() = 0;
 };
 
 // Music and effects.
@@ -65,6 +104,5 @@ public:
     // The x of the next linkable building ahead of x, or a negative value if none is known.
     virtual float NextBuildingAfter(float x) const = 0;
 };
-
 
 }  // namespace vs

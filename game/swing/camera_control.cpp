@@ -30,16 +30,12 @@ void CameraControl::Awake() {
 }
 
 void CameraControl::Start() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (gm) player = gm->playerControl;
     SetCameraSize();
-    if (gm) switchMapToken_ = gm->onSwitchMap.Subscribe([this](MapType type) { ChangeColor(type); });
+    if (gm) switchMap_ = gm->onSwitchMap.Listen([this](MapType type) { ChangeColor(type); });
     prevPosX = transform().position().x;
     UpdateViewRect();
-}
-
-void CameraControl::OnDestroy() {
-    if (GameManager* gm = GameManager::instance(); gm && switchMapToken_) gm->onSwitchMap.Unsubscribe(switchMapToken_);
 }
 
 void CameraControl::SetCameraSize() {
@@ -65,7 +61,7 @@ void CameraControl::LateUpdate() {
     xDelta_ = x - prevPosX;
     prevPosX = x;
     UpdateViewRect();
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm || !gm->isGaming || gm->isPause || gm->isDead) return;
     Follow();
     if (gm->isAIMode) {
@@ -154,7 +150,7 @@ void CameraControl::SetBackgroundEffect(bool isShow) {
     scene().Destroy(bgEffect.get());
     bgEffect.Reset();
     if (!isShow) return;
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const int type = gm ? static_cast<int>(gm->mapType()) : 0;
     eng::Resources* resources = scene().Service<eng::Resources>();
     if (!resources || type < 0 || type > 2) return;

@@ -10,7 +10,9 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/flow/frame_order.h"
 #include "game/flow/map_type.h"
+#include "game/flow/ports.h"
 
 namespace eng {
 class Camera;
@@ -21,7 +23,7 @@ namespace vs {
 
 class PlayerControl;
 
-class CameraControl : public eng::Behaviour {
+class CameraControl : public eng::Behaviour, public CameraPort {
 public:
     static constexpr eng::Color forestColor = eng::Color::FromBytes(167, 236, 255);
     static constexpr eng::Color cavernColor = eng::Color::FromBytes(140, 72, 150);
@@ -60,19 +62,18 @@ public:
     float viewBottom() const { return viewBottom_; }
 
     void SetCameraSize();
-    void CameraToPlayerPos(eng::Vec2 ropePos, std::function<void()> callback);
-    void CameraToMenuPos(std::function<void()> callback);
+    void CameraToPlayerPos(eng::Vec2 ropePos, std::function<void()> callback) override;
+    void CameraToMenuPos(std::function<void()> callback) override;
     void CameraToShopPos(bool isEnlarge);
     void Shake(float seconds) { shake = seconds; }
-    void LerpMove() { lerpTime = 2; }
-    void SetEffectCamera(bool isShow);
+    void LerpMove() override { lerpTime = 2; }
+    void SetEffectCamera(bool isShow) override;
     void SetBackgroundEffect(bool isShow);
     void ChangeColor(MapType mapType);
 
-    int ExecutionOrder() const override { return 100; }
+    int ExecutionOrder() const override { return Order(FrameOrder::CameraControl); }
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
 private:
@@ -85,7 +86,7 @@ private:
     eng::Camera* mainCamera_ = nullptr;
     float viewWidth_ = 0, viewHeigth_ = 0, xDelta_ = 0;
     float viewLeft_ = 0, viewRight_ = 0, viewTop_ = 0, viewBottom_ = 0;
-    eng::EventToken switchMapToken_ = 0;
+    eng::Subscription switchMap_;
 };
 
 }  // namespace vs

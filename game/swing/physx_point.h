@@ -2,7 +2,7 @@
 // A point held at a rest distance from its parent point. Rope points and the player's body are
 // points; the rope advances and relaxes them in its own order.
 #include "engine/core/object.h"
-#include "game/swing/physx.h"
+#include "game/flow/physx.h"
 #include "game/swing/physx_base.h"
 
 namespace vs {

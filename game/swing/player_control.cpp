@@ -9,21 +9,17 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/resources/instantiate.h"
+#include "game/flow/body_port.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/game_parameter.h"
 #include "game/flow/input_unified.h"
+#include "game/flow/world_queries.h"
 #include "game/progress/game_save.h"
-#include "game/swing/body_port.h"
 #include "game/swing/camera_control.h"
+#include "game/swing/contact_element.h"
+#include "game/swing/linkable_element.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
-#include "game/world/collision/bullet.h"
-#include "game/world/collision/coin.h"
-#include "game/world/collision/pepper.h"
-#include "game/world/collision/pursuer.h"
-#include "game/world/collision/snail.h"
-#include "game/world/flying_animal_linkable.h"
-#include "game/world/linkable_element.h"
-#include "game/world/world_queries.h"
 
 namespace vs {
 namespace {
@@ -37,11 +33,12 @@ void PlayerControl::Awake() {
         gm->player = &gameObject();
         gm->playerTrans = &transform();
         gm->playerControl = this;
+        if (CameraControl* camera = gm->cameraControl.get()) camera->player = this;
     }
 }
 
 void PlayerControl::Start() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm) return;
     rope = gm->rope;
     if (CameraControl* camera = gm->cameraControl.get()) mainCamera = camera->mainCamera();
@@ -51,7 +48,7 @@ void PlayerControl::Start() {
 float PlayerControl::groundDistance() const { return GroundDistanceBelow(scene(), transform().position().xy()); }
 
 void PlayerControl::Update() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm || !gm->isGaming || gm->isDead || gm->isPause || gm->isWaiting || gm->isTouchPursuer()) return;
     const float x = transform().position().x;
     if (x > gm->distance()) gm->SetDistance(x);
@@ -69,7 +66,7 @@ void PlayerControl::Update() {
 
 void PlayerControl::HandleTap(eng::Vec2 screen) {
     if (!mainCamera) return;
-    const float off = static_cast<float>(static_cast<int>(mainCamera->screenSize().x * 0.01f * offsetRange));
+    const float off = static_cast<float>(static_cast<int>(mainCamera->screenSize().x * 0.01f * GameParameter::clickOffset));
     const eng::Vec2 probes[] = {screen, {screen.x + off, screen.y}, {screen.x, screen.y - off}, {screen.x - off, screen.y}};
     for (const eng::Vec2& probe : probes) {
         const eng::Vec2 world = mainCamera->ScreenToWorldPoint({probe, 0}).xy();
@@ -84,12 +81,11 @@ void PlayerControl::Launch(eng::Vec2 worldPos, eng::Transform* target) {
     Rope* r = rope.get();
     if (!target || !r) return;
     LinkableElement* element = GetLinkableElement(target);
+    // A discarded tap leaves nothing behind: the marker would hang on its target until it dies.
+    if (element && !element->AcceptsLaunch()) return;
     eng::GameObject& marker = scene().CreateObject("TrackPoint");
     marker.transform().SetPosition({worldPos, 0});
     marker.transform().SetParent(target);
-    if (const auto* flying = dynamic_cast<const FlyingAnimalLinkable*>(element); flying && flying->isAfterLinked()) {
-        return;
-    }
     if (element) element->OnLaunch({worldPos, 0});
     r->Launch(element, &marker.transform(), worldPos);
     if (!soundConfig.ropeLaunch.empty()) {
@@ -107,28 +103,24 @@ LinkableElement* PlayerControl::GetLinkableElement(eng::Transform* trans) {
 }
 
 void PlayerControl::OnTriggerEnter2D(eng::Collider2D& other) {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm || gm->isDead || gm->isWaiting) return;
     if ((boundaryMask & (1 << other.gameObject().layer())) != 0) {
         ContactBoundary(other);
         return;
     }
-    CollisionElement* element = other.gameObject().GetComponent<CollisionElement>();
-    if (!element) return;
-    if (dynamic_cast<Coin*>(element)) {
-        ContactCoin(*element);
-    } else if (dynamic_cast<Bullet*>(element)) {
-        ContactBullet(*element);
-    } else if (dynamic_cast<Pepper*>(element)) {
-        ContactPepper(*element);
-    } else if (dynamic_cast<Pursuer*>(element)) {
-        ContactPursuer(*element);
-    } else if (dynamic_cast<Snail*>(element)) {
-        ContactSnail(*element);
+    const ContactElement* element = other.gameObject().GetComponent<ContactElement>();
+    switch (element ? element->contact() : Contact::None) {
+        case Contact::Coin: ContactCoin(); break;
+        case Contact::Bullet: ContactBullet(); break;
+        case Contact::Pepper: ContactPepper(); break;
+        case Contact::Pursuer: ContactPursuer(); break;
+        case Contact::Snail: ContactSnail(); break;
+        case Contact::None: break;
     }
 }
 
-void PlayerControl::ContactCoin(CollisionElement&) {
+void PlayerControl::ContactCoin() {
     if (GameSave* save = GameManager::save()) save->AddCoin(1);
 }
 
@@ -142,34 +134,34 @@ void PlayerControl::KnockBack() {
     } else {
         body->DoProjectileMotion();
     }
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (CameraControl* camera = gm ? gm->cameraControl.get() : nullptr) camera->Shake(0.15f);
     if (gm) gm->SetCombo(0);
     body->StopSlow();
 }
 
-void PlayerControl::ContactBullet(CollisionElement&) { KnockBack(); }
+void PlayerControl::ContactBullet() { KnockBack(); }
 
-void PlayerControl::ContactPepper(CollisionElement&) {
-    GameManager* gm = GameManager::instance();
+void PlayerControl::ContactPepper() {
+    GameManager* gm = GameManager::existing();
     const PlayerPhysx* body = player.get();
     if (gm && !(body && body->isSprinting())) gm->SetSpecialThing(gm->specialThing() + 1);
 }
 
-void PlayerControl::ContactPursuer(CollisionElement&) {
+void PlayerControl::ContactPursuer() {
     if (PlayerPhysx* body = player.get()) body->StopSlow();
     KnockBack();
-    if (GameManager* gm = GameManager::instance()) gm->SetTouchPursuer(true);
+    if (GameManager* gm = GameManager::existing()) gm->SetTouchPursuer(true);
 }
 
-void PlayerControl::ContactSnail(CollisionElement&) {
-    GameManager* gm = GameManager::instance();
+void PlayerControl::ContactSnail() {
+    GameManager* gm = GameManager::existing();
     const PlayerPhysx* body = player.get();
     if (gm && !(body && body->isSprinting())) gm->SetSnail(gm->snail() + 1);
 }
 
 void PlayerControl::ContactBoundary(eng::Collider2D& boundary) {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     const PlayerPhysx* body = player.get();
     if (gm && body && body->isSprinting()) gm->PlayerSprint(false);
     if (boundary.gameObject().CompareTag("Ground")) {
@@ -180,7 +172,7 @@ void PlayerControl::ContactBoundary(eng::Collider2D& boundary) {
 }
 
 void PlayerControl::TouchGround() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     PlayerPhysx* body = player.get();
     const eng::Collider2D* own = gameObject().GetComponent<eng::Collider2D>();
     const eng::Vec3 p = own ? eng::Vec3{own->bounds().x, own->bounds().y, transform().position().z}
@@ -218,7 +210,7 @@ void PlayerControl::SpawnDust(eng::Vec3 at) {
 }
 
 void PlayerControl::PlaySound(const std::string& clip) {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (gm && gm->sound && !clip.empty()) gm->sound->PlaySound(clip, 1);
 }
 

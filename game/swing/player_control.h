@@ -21,7 +21,6 @@ namespace vs {
 class Rope;
 class PlayerPhysx;
 class LinkableElement;
-class CollisionElement;
 
 struct RoleSoundConfig {
     // One is picked at random per launch.
@@ -31,9 +30,6 @@ struct RoleSoundConfig {
 
 class PlayerControl : public eng::Behaviour {
 public:
-    // Tap tolerance in hundredths of the screen width.
-    static inline float offsetRange = 5;
-
     std::shared_ptr<eng::Template> dust;
     RoleSoundConfig soundConfig;
     eng::Ref<Rope> rope;
@@ -52,11 +48,11 @@ public:
 
     // Hooks the element under a world point, as a tap does once it found one.
     void Launch(eng::Vec2 worldPos, eng::Transform* target);
-    void ContactCoin(CollisionElement& element);
-    void ContactBullet(CollisionElement& element);
-    void ContactPepper(CollisionElement& element);
-    void ContactPursuer(CollisionElement& element);
-    void ContactSnail(CollisionElement& element);
+    void ContactCoin();
+    void ContactBullet();
+    void ContactPepper();
+    void ContactPursuer();
+    void ContactSnail();
     static LinkableElement* GetLinkableElement(eng::Transform* trans);
 
 private:

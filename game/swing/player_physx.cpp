@@ -5,15 +5,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/flow/body_port.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/flow/math_tool.h"
-#include "game/swing/body_port.h"
+#include "game/flow/world_queries.h"
 #include "game/swing/camera_control.h"
+#include "game/swing/linkable_element.h"
 #include "game/swing/player_control.h"
 #include "game/swing/rope.h"
-#include "game/world/linkable_element.h"
-#include "game/world/world_queries.h"
 
 namespace vs {
 namespace {
@@ -36,12 +36,15 @@ void PlayerPhysx::Awake() {
     PhysxPoint::Awake();
     isPlayer = true;
     slowForce = 1;
-    if (GameManager* gm = GameManager::instance()) gm->playerPhysx = this;
+    if (GameManager* gm = GameManager::instance()) {
+        gm->playerPhysx = this;
+        if (Rope* r = gm->rope.get()) r->player = this;
+    }
 }
 
 void PlayerPhysx::Start() {
     SetMass(0.2f);
-    if (GameManager* gm = GameManager::instance()) rope = gm->rope;
+    if (GameManager* gm = GameManager::existing()) rope = gm->rope;
     g = 10;
     prevPosition = position();
 }
@@ -54,7 +57,7 @@ bool PlayerPhysx::RopeHoldsFlyingAnimal() const {
 }
 
 bool PlayerPhysx::SimulationRuns() const {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     return !Physx::Pause || (gm && gm->isWaiting);
 }
 
@@ -94,26 +97,26 @@ void PlayerPhysx::Move() {
 float PlayerPhysx::Constraints() { return SolveDistance(); }
 
 int PlayerPhysx::combo() const {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     return gm ? gm->combo() : 0;
 }
 
 void PlayerPhysx::SetCombo(int value) {
-    if (GameManager* gm = GameManager::instance()) gm->SetCombo(value);
+    if (GameManager* gm = GameManager::existing()) gm->SetCombo(value);
 }
 
 float PlayerPhysx::GetComboVelocity() const {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     return gm ? gm->comboVelocity() : 0;
 }
 
 LinkableElement* PlayerPhysx::GetLastLinking() const {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     return gm ? gm->lastLinking.get() : nullptr;
 }
 
 float PlayerPhysx::GetGroundDistance() const {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const PlayerControl* control = gm ? gm->playerControl.get() : nullptr;
     return control ? control->groundDistance() : -1;
 }
@@ -127,7 +130,7 @@ void PlayerPhysx::RopeMotion() {
     prevPosition = position();
     SetPosition(position() + u * Damping + gravityTerm);
     acceleration = {};
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (!gm || gm->isWaiting || !gm->isGaming) {
         RopeMotionInReady();
     } else {
@@ -187,6 +190,11 @@ void PlayerPhysx::RopeMotionInPlay() {
 
 void PlayerPhysx::AddForce() {
     if (!addForceCorou) addForceCorou = StartRoutine(AddForceRoutine());
+}
+
+void PlayerPhysx::PushOff() {
+    SetVelocity(MathTool::Resize(velocity(), 0.2f));
+    AddForce();
 }
 
 eng::Routine PlayerPhysx::AddForceRoutine() {
@@ -315,7 +323,7 @@ void PlayerPhysx::SprintMotion() {
         const float blended = MathTool::LerpAngle(a, 0, 0.1f);
         SetAngle(std::fabs(blended) < 1 ? 0 : blended);
     }
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (waitTime > 0) {
         waitTime -= scene().time().deltaTime();
         SetVelocity({});

@@ -4,6 +4,7 @@
 // and boosts a forward swing towards a target speed.
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/flow/ports.h"
 #include "game/swing/physx_point.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ class Rope;
 class BodyPort;
 class LinkableElement;
 
-class PlayerPhysx : public PhysxPoint {
+class PlayerPhysx : public PhysxPoint, public MotionPort {
 public:
     eng::Ref<Rope> rope;
     Motion motion = Motion::Not;
@@ -51,7 +52,8 @@ public:
     float slowTime = 0;
     eng::RoutineHandle slowCorou;
 
-    bool isSprinting() const { return motion == Motion::SprintMotion; }
+    bool isSprinting() const override { return motion == Motion::SprintMotion; }
+    bool isSlowed() const override { return slowForce != 1; }
     eng::Vec2 origin() const;
     float radius() const;
 
@@ -67,14 +69,14 @@ public:
     virtual float GetComboVelocity() const;
     virtual LinkableElement* GetLastLinking() const;
     virtual float GetGroundDistance() const;
-    virtual void StartSlow();
-    virtual void StopSlow();
+    void StartSlow() override;
+    void StopSlow() override;
     virtual void SprintMotion();
 
     void DoUniformFallMotion();
-    void DoProjectileMotion();
+    void DoProjectileMotion() override;
     void DoRopeMotion();
-    void DoSprintMotion();
+    void DoSprintMotion() override;
     void UniformFallMotion();
     void ProjectileMotion();
     void RopeMotion();
@@ -82,6 +84,8 @@ public:
     void RopeMotionInPlay();
     // Starts the swing boost unless it runs already.
     void AddForce();
+    // A run's start: the hanging swing slowed to a fifth, then the boost.
+    void PushOff() override;
     // Turns the body towards the rope; the rope calls it after each relaxation.
     void Rotate();
 

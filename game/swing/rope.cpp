@@ -6,13 +6,13 @@
 #include "engine/core/scene.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/material.h"
+#include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/math_tool.h"
-#include "engine/resources/instantiate.h"
+#include "game/swing/linkable_element.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope_point.h"
-#include "game/world/linkable_element.h"
 
 namespace vs {
 
@@ -47,7 +47,7 @@ void Rope::SetRope(const RopeItem& item) {
 }
 
 void Rope::SetRope(int ropeID) {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (const RopeItem* item = gm ? gm->ropeConfig.GetItemByID(ropeID) : nullptr) SetRope(*item);
 }
 
@@ -203,7 +203,7 @@ void Rope::OnLaunching() {
     const eng::Vec2 from = body->position();
     const float d = eng::Vec2::Distance(from, launchTargetPoint);
     const eng::Vec2 n = (launchTargetPoint - from).Normalized();
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const float comboVelocity = gm ? gm->comboVelocity() : 0;
     launchLength = std::min(d, launchLength + (launchSpeed + comboVelocity * launchSpeed) * Physx::Time);
     const eng::Vec2 head = from + n * launchLength;
@@ -229,7 +229,7 @@ int Rope::Relax(const std::vector<PhysxPoint*>& chain) {
 
 void Rope::OnConnecting() {
     PlayerPhysx* body = player.get();
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if ((Physx::Pause && !(gm && gm->isWaiting)) || !body || currentPoints_.empty()) return;
     if (isLinkingFlyingAnimal || isLinkingLandAnimal) {
         if (const eng::Transform* marker = linkTargetTrans.get()) {

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/flow/catalogues.h"
+#include "game/flow/ports.h"
 
 namespace eng {
 class LineRenderer;
@@ -24,7 +25,7 @@ class PhysxPoint;
 class PlayerPhysx;
 class LinkableElement;
 
-class Rope : public eng::Behaviour {
+class Rope : public eng::Behaviour, public RopePort {
 public:
     static constexpr const char* Path = "Rope/";
     static constexpr int ConstraintIterations = 7;
@@ -54,7 +55,7 @@ public:
     PhysxPoint* endPoint() const;
     const std::vector<PhysxPoint*>& currentPoints() const { return currentPoints_; }
 
-    void SetRope(const RopeItem& item);
+    void SetRope(const RopeItem& item) override;
     void SetRope(int ropeID);
     void CorrentMaterial(float ropeLength);
     void Launch(LinkableElement* target, eng::Transform* linkTrans, eng::Vec2 pos);
@@ -63,9 +64,10 @@ public:
     void ActivateLandAnimalMode();
     void ActivateSkyElementMode();
     void Connect();
-    void Break();
+    void Break() override;
     void BreakAndProjectile();
-    void DisplayRope(eng::Vec2 pos);
+    void DisplayRope(eng::Vec2 pos) override;
+    eng::Vec2 hangPoint() const override { return origin; }
     // Moves the whole chain, body included, without adding speed.
     void Translate(eng::Vec2 v);
 

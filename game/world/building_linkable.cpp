@@ -13,14 +13,14 @@ void BuildingLinkable::OnLink(eng::Vec3 point) {
 
 void BuildingLinkable::Update() {
     constexpr float kBehindView = 30;
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
     if (!camera || !gm->isGaming) return;
     if (camera->viewLeft() - transform().position().x > kBehindView) scene().Destroy(&gameObject());
 }
 
 void BuildingLinkable::OnBreak() {
-    if (GameManager* gm = GameManager::instance()) gm->lastLinking = this;
+    if (GameManager* gm = GameManager::existing()) gm->lastLinking = this;
 }
 
 }  // namespace vs

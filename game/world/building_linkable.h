@@ -2,7 +2,7 @@
 // A static scenery piece the rope can hook: trees, towers, cacti, columns.
 #include <memory>
 
-#include "game/world/linkable_element.h"
+#include "game/swing/linkable_element.h"
 
 namespace eng {
 class Template;

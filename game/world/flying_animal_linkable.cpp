@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
-#include "game/swing/physx.h"
+#include "game/flow/physx.h"
 #include "game/swing/rope.h"
 
 namespace vs {
@@ -42,7 +42,7 @@ void FlyingAnimalLinkable::Start() {
 void FlyingAnimalLinkable::OnLink(eng::Vec3 point) {
     MovableLinkable::OnLink(point);
     isAfterLinked_ = true;
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (Rope* rope = gm ? gm->rope.get() : nullptr) rope->ActivateFlyingAnimalMode();
 }
 
@@ -51,7 +51,7 @@ void FlyingAnimalLinkable::Update() {
     eng::Vec3 p = transform().position();
     if (isLinking && p.x - startingX > distance) {
         isLinking = false;
-        GameManager* gm = GameManager::instance();
+        GameManager* gm = GameManager::existing();
         if (Rope* rope = gm ? gm->rope.get() : nullptr) rope->BreakAndProjectile();
     }
     p.x += speed * Physx::Time;

@@ -17,6 +17,8 @@ public:
     FlyingAnimal animalType() const { return animalType_; }
     void SetAnimalType(FlyingAnimal type) { animalType_ = type; }
     bool isAfterLinked() const { return isAfterLinked_; }
+    // Once it has carried the rope, it takes no other.
+    bool AcceptsLaunch() const override { return !isAfterLinked_; }
     // How far it carries a hooked swinger.
     float distance = 50;
 

@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
-#include "game/swing/physx.h"
+#include "game/flow/physx.h"
 #include "game/swing/rope.h"
 
 namespace vs {
@@ -19,7 +19,7 @@ void LandAnimalLinkable::GetValueByType() {
 
 void LandAnimalLinkable::OnLink(eng::Vec3 point) {
     MovableLinkable::OnLink(point);
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (Rope* rope = gm ? gm->rope.get() : nullptr) rope->ActivateLandAnimalMode();
     if (eng::Animator* a = animator.get()) a->SetTrigger("Hited");
 }

@@ -8,7 +8,7 @@ namespace vs {
 
 void MovableLinkable::Start() {
     GetValueByType();
-    if (GameManager* gm = GameManager::instance()) cameraControl = gm->cameraControl;
+    if (GameManager* gm = GameManager::existing()) cameraControl = gm->cameraControl;
 }
 
 void MovableLinkable::OnLink(eng::Vec3) {
@@ -18,11 +18,11 @@ void MovableLinkable::OnLink(eng::Vec3) {
 
 void MovableLinkable::OnBreak() {
     isLinking = false;
-    if (GameManager* gm = GameManager::instance()) gm->lastLinking = this;
+    if (GameManager* gm = GameManager::existing()) gm->lastLinking = this;
 }
 
 bool MovableLinkable::WorldRuns() {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     return gm && gm->isGaming && !gm->isPause && !gm->isWaiting;
 }
 

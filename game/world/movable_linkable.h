@@ -1,7 +1,7 @@
 #pragma once
 // Base of the hookable elements that move by themselves: animals and clouds.
 #include "engine/core/object.h"
-#include "game/world/linkable_element.h"
+#include "game/swing/linkable_element.h"
 
 namespace vs {
 

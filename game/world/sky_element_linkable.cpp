@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
-#include "game/swing/physx.h"
+#include "game/flow/physx.h"
 #include "game/swing/rope.h"
 
 namespace vs {
@@ -15,7 +15,7 @@ void SkyElementLinkable::GetValueByType() {
 
 void SkyElementLinkable::OnLink(eng::Vec3 point) {
     MovableLinkable::OnLink(point);
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (Rope* rope = gm ? gm->rope.get() : nullptr) rope->ActivateSkyElementMode();
 }
 

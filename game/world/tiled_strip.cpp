@@ -9,7 +9,7 @@
 namespace vs {
 
 void TiledStrip::LateUpdate() {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
     if (!camera || tileWidth <= 0) return;
     const eng::Vec3 p = transform().position();

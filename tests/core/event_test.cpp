@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace eng {
@@ -50,6 +51,48 @@ TEST(EventTest, SelfUnsubscribeInsideRaise) {
     e.Raise();
     e.Raise();
     EXPECT_EQ(calls, 1);
+}
+
+TEST(SubscriptionTest, UnsubscribesWhenDestroyedAndFollowsMoves) {
+    Event<int> e;
+    int sum = 0;
+    Subscription kept;
+    {
+        Subscription first = e.Listen([&](int v) { sum += v; });
+        Subscription second = e.Listen([&](int v) { sum += 100 * v; });
+        kept = std::move(first);
+        EXPECT_FALSE(first.active());
+        e.Raise(1);
+    }
+    e.Raise(2);  // only the moved subscription is left
+    EXPECT_EQ(sum, 1 + 100 + 2);
+    Subscription again = std::move(kept);
+    again = Subscription();  // assigning over a subscription ends it
+    e.Raise(3);
+    EXPECT_EQ(sum, 103);
+    EXPECT_EQ(e.SubscriberCount(), 0u);
+}
+
+TEST(SubscriptionTest, EndingInsideARaiseStopsLaterCallbacks) {
+    Event<> e;
+    int late = 0;
+    Subscription second;
+    Subscription first = e.Listen([&] { second.Reset(); });
+    second = e.Listen([&] { ++late; });
+    e.Raise();
+    EXPECT_EQ(late, 0);
+}
+
+TEST(SubscriptionTest, OutlivingItsEventIsSafe) {
+    Subscription survivor;
+    {
+        auto e = std::make_unique<Event<>>();
+        survivor = e->Listen([] {});
+        EXPECT_TRUE(survivor.active());
+    }
+    // The event's storage is gone: ending the subscription must not touch it (ASan would tell).
+    EXPECT_FALSE(survivor.active());
+    survivor.Reset();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "game/flow/game_parameter.h"
-#include "game/swing/physx.h"
+#include "game/flow/physx.h"
 
 namespace vs::testing {
 

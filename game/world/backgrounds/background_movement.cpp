@@ -9,18 +9,14 @@ namespace vs {
 
 void BackgroundMovement::Start() {
     trans = &transform();
-    gameManager_ = GameManager::instance();
+    gameManager_ = GameManager::existing();
     GameManager* gm = gameManager_.get();
     if (!gm) return;
     cameraControl = gm->cameraControl;
     if (leftBackground && middleBackground) {
         offset = middleBackground->transform().position() - leftBackground->transform().position();
     }
-    startToken_ = gm->onStart.Subscribe([this] { OnStart(); });
-}
-
-void BackgroundMovement::OnDestroy() {
-    if (GameManager* gm = gameManager_.get()) gm->onStart.Unsubscribe(startToken_);
+    start_ = gm->onStart.Listen([this] { OnStart(); });
 }
 
 void BackgroundMovement::OnStart() {

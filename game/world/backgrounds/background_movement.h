@@ -6,6 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/flow/frame_order.h"
 
 namespace eng {
 class Transform;
@@ -29,10 +30,8 @@ public:
     eng::Transform* trans = nullptr;
     eng::Ref<CameraControl> cameraControl;
 
-    // After the camera has moved.
-    int ExecutionOrder() const override { return 200; }
+    int ExecutionOrder() const override { return Order(FrameOrder::Backdrop); }
     void Start() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
 private:
@@ -42,7 +41,7 @@ private:
     static void MoveTo(BackgroundChanger& panel, eng::Vec3 position);
 
     eng::Ref<GameManager> gameManager_;
-    eng::EventToken startToken_ = 0;
+    eng::Subscription start_;
 };
 
 }  // namespace vs

@@ -20,7 +20,7 @@ void ParallaxLayer::Awake() {
 }
 
 void ParallaxLayer::Start() {
-    if (const GameManager* gm = GameManager::instance()) camera_ = gm->cameraControl;
+    if (const GameManager* gm = GameManager::existing()) camera_ = gm->cameraControl;
 }
 
 void ParallaxLayer::LateUpdate() {

@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/flow/frame_order.h"
 
 namespace vs {
 
@@ -21,8 +22,7 @@ public:
     // The camera height at which the layer sits where its template puts it.
     float referenceHeight = 7;
 
-    // After the camera and the panels have moved.
-    int ExecutionOrder() const override { return 210; }
+    int ExecutionOrder() const override { return Order(FrameOrder::ParallaxLayer); }
     void Awake() override;
     void Start() override;
     void LateUpdate() override;

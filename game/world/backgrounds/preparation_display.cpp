@@ -30,17 +30,12 @@ void PreparationDisplay::Awake() {
 }
 
 void PreparationDisplay::Start() {
-    save_ = GameSave::instance();
-    if (GameSave* save = save_.get())
-        ropeToken_ = save->onCurrentRopeChanged.Subscribe([this](int id) { SetRope(id); });
-}
-
-void PreparationDisplay::OnDestroy() {
-    if (GameSave* save = save_.get()) save->onCurrentRopeChanged.Unsubscribe(ropeToken_);
+    if (GameSave* save = GameSave::instance())
+        ropeChanged_ = save->onCurrentRopeChanged.Listen([this](int id) { SetRope(id); });
 }
 
 void PreparationDisplay::SetRope(int ropeID) {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (const RopeItem* item = gm ? gm->ropeConfig.GetItemByID(ropeID) : nullptr) SetRope(*item);
 }
 

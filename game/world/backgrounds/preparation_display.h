@@ -13,7 +13,6 @@ class Transform;
 
 namespace vs {
 
-class GameSave;
 struct RopeItem;
 
 class PreparationDisplay : public eng::Behaviour {
@@ -46,7 +45,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine Rise();
@@ -56,8 +54,7 @@ private:
 
     // The running rise or sink; a new one replaces it.
     eng::RoutineHandle motion_;
-    eng::Ref<GameSave> save_;
-    eng::EventToken ropeToken_ = 0;
+    eng::Subscription ropeChanged_;
 };
 
 }  // namespace vs

@@ -8,12 +8,12 @@
 namespace vs {
 
 void SeaWaveMovement::Start() {
-    if (const GameManager* gm = GameManager::instance()) cameraControl = gm->cameraControl;
+    if (const GameManager* gm = GameManager::existing()) cameraControl = gm->cameraControl;
     if (topBackground && middleBackground) offset = topBackground->position() - middleBackground->position();
 }
 
 void SeaWaveMovement::LateUpdate() {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const CameraControl* camera = cameraControl.get();
     if (!gm || !gm->isGaming || !camera || !topBackground || !middleBackground || !bottomBackground) return;
     const float y = middleBackground->position().y;

@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/flow/frame_order.h"
 
 namespace eng {
 class Renderer2D;
@@ -26,8 +27,7 @@ public:
     // Top layer position minus middle layer position: one layer step.
     eng::Vec3 offset;
 
-    // After the camera has moved.
-    int ExecutionOrder() const override { return 200; }
+    int ExecutionOrder() const override { return Order(FrameOrder::Backdrop); }
     void Start() override;
     void LateUpdate() override;
 

@@ -5,13 +5,13 @@
 #include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
-#include "game/swing/physx.h"
+#include "game/flow/physx.h"
 
 namespace vs {
 
 void Bullet::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!PickupGateOpen(other)) return;
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (gm && gm->sound && !sound.empty()) gm->sound->PlaySound(sound, soundVolume);
     SpawnEffect();
     scene().Destroy(&gameObject());
@@ -19,7 +19,7 @@ void Bullet::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void Bullet::Update() {
     if (!WorldRuns()) return;
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const eng::Transform* player = gm->playerTrans.get();
     if (!player) return;
     const float d = player->position().x - transform().position().x;

@@ -9,6 +9,7 @@ namespace vs {
 // runner back on contact.
 class Bullet : public CollisionElement {
 public:
+    Contact contact() const override { return Contact::Bullet; }
     std::string sound;
     float soundVolume = 1;
 

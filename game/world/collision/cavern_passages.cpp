@@ -10,17 +10,10 @@
 namespace vs {
 
 void CavernPassages::Start() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm) return;
-    restartToken_ = gm->onRestart.Subscribe([this] { ResetAlpha(); });
-    menuToken_ = gm->onReturnMenu.Subscribe([this] { ResetAlpha(); });
-}
-
-void CavernPassages::OnDestroy() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    gm->onRestart.Unsubscribe(restartToken_);
-    gm->onReturnMenu.Unsubscribe(menuToken_);
+    restart_ = gm->onRestart.Listen([this] { ResetAlpha(); });
+    menu_ = gm->onReturnMenu.Listen([this] { ResetAlpha(); });
 }
 
 void CavernPassages::ResetAlpha() {

@@ -18,11 +18,10 @@ public:
     void ResetAlpha();
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine FadeTo(float target);
-    eng::EventToken restartToken_ = 0, menuToken_ = 0;
+    eng::Subscription restart_, menu_;
 };
 
 }  // namespace vs

@@ -8,7 +8,7 @@
 namespace vs {
 
 bool CollisionElement::PickupGateOpen(const eng::Collider2D& other) {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (!gm) return true;
     if (!gm->isAIMode) return !gm->isDead && !gm->isTouchPursuer();
     const eng::GameObject* player = gm->player.get();
@@ -17,12 +17,12 @@ bool CollisionElement::PickupGateOpen(const eng::Collider2D& other) {
 }
 
 bool CollisionElement::SnailGateOpen() {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     return !gm || (!gm->isDead && !gm->isTouchPursuer());
 }
 
 bool CollisionElement::WorldRuns() {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     return gm && gm->isGaming && !gm->isPause && !gm->isWaiting;
 }
 

@@ -4,7 +4,7 @@
 // to the runner is decided by the runner's contact handler, which branches on the element's class.
 #include <memory>
 
-#include "engine/core/behaviour.h"
+#include "game/swing/contact_element.h"
 
 namespace eng {
 class Collider2D;
@@ -13,7 +13,7 @@ class Template;
 
 namespace vs {
 
-class CollisionElement : public eng::Behaviour {
+class CollisionElement : public ContactElement {
 public:
     // Spawned on contact, when set.
     std::shared_ptr<eng::Template> effect;

@@ -9,8 +9,8 @@
 #include "engine/resources/resources.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
+#include "game/flow/physx.h"
 #include "game/progress/game_save.h"
-#include "game/swing/physx.h"
 
 namespace vs {
 
@@ -26,15 +26,15 @@ void Pursuer::Awake() {
             audioSource_->SetClip(resources->Load<eng::AudioClip>(sound));
         }
     }
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm) return;
-    startToken_ = gm->onStart.Subscribe([this] {
+    start_ = gm->onStart.Listen([this] {
         if (audioSource_ && audioSource_->isActiveAndEnabled()) {
             audioSource_->SetVolume(0);
             audioSource_->Play();
         }
     });
-    pauseToken_ = gm->onPause.Subscribe([this](bool paused) {
+    pause_ = gm->onPause.Listen([this](bool paused) {
         if (!audioSource_) return;
         if (paused) {
             audioSource_->Pause();
@@ -44,16 +44,9 @@ void Pursuer::Awake() {
     });
 }
 
-void Pursuer::OnDestroy() {
-    GameManager* gm = GameManager::instance();
-    if (!gm) return;
-    gm->onStart.Unsubscribe(startToken_);
-    gm->onPause.Unsubscribe(pauseToken_);
-}
-
 void Pursuer::Update() {
     if (!WorldRuns()) return;
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (!gm->isAIMode && (gm->isTouchPursuer() || gm->isDead)) return;
     const eng::Transform* player = gm->playerTrans.get();
     if (!player) return;

@@ -14,6 +14,7 @@ namespace vs {
 
 class Pursuer : public CollisionElement {
 public:
+    Contact contact() const override { return Contact::Pursuer; }
     std::string sound;
     float soundVolume = 1;
 
@@ -21,12 +22,11 @@ public:
     static float ChaseVolume(float gap);
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:
     eng::AudioSource* audioSource_ = nullptr;
-    eng::EventToken startToken_ = 0, pauseToken_ = 0;
+    eng::Subscription start_, pause_;
 };
 
 }  // namespace vs

@@ -49,7 +49,7 @@ void Snail::Update() {
         if (eng::GameObject* animation = animationGO.get()) animation->SetActive(seen);
     }
     if (!WorldRuns()) return;
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     const CameraControl* camera = gm->cameraControl.get();
     const eng::Transform* player = gm->playerTrans.get();
     if (!camera || !player) return;

@@ -12,6 +12,7 @@ namespace vs {
 // One charge of slow-down. Shuttles up and down the side of its building while the player is near.
 class Snail : public CollisionElement {
 public:
+    Contact contact() const override { return Contact::Snail; }
     // Height of the building it sits on (set by the map creator).
     float buildingHeight = 5;
     eng::Ref<eng::GameObject> animationGO;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/resources/instantiate.h"
@@ -33,11 +34,11 @@ void MapCreater::Awake() {
 }
 
 void MapCreater::OnDestroy() {
-    if (GameManager* gm = GameManager::instance(); gm && gm->mapCreater == this) gm->mapCreater = nullptr;
+    if (GameManager* gm = GameManager::existing(); gm && gm->mapCreater == this) gm->mapCreater = nullptr;
 }
 
 void MapCreater::Start() {
-    if (GameManager* gm = GameManager::instance()) cameraControl = gm->cameraControl;
+    if (GameManager* gm = GameManager::existing()) cameraControl = gm->cameraControl;
     if (!distanceFlag) return;
     if (eng::GameObject* created = eng::Instantiate(scene(), *distanceFlag, &transform())) {
         flag_ = created->GetComponent<DistanceFlag>();
@@ -63,7 +64,7 @@ void MapCreater::InitializationCreate() {
     currentDistance = 0;
     lastBuildingPos = StartingPosition;
     CreateCycle();
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (gm && gm->isAIMode) CreateCavernGateway();
 }
 
@@ -127,7 +128,7 @@ eng::GameObject* MapCreater::SpawnRandom(const Templates& choices, eng::Transfor
 void MapCreater::CreateBuildings(int k) {
     using G = GameParameter;
     eng::Random* random = RandomOf(scene());
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (!random || !gm) return;
     const float gMin = std::min(G::minDistanceUpperLimit, G::buildingMinDistance + G::minDistanceIncrease * k);
     const float gMax = std::min(G::maxDistanceUpperLimit, G::buildingMaxDistance + G::maxDistanceIncrease * k);
@@ -168,7 +169,7 @@ float MapCreater::RandomHeight(float low, float high, MapType theme) const {
 }
 
 void MapCreater::CreatePeppers(int count) {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (!pepper || !gm) return;
     for (float x : Positions(count)) {
         const float h = RandomHeight(GameParameter::pepperLowerHeight, GameParameter::pepperUpperHeight, gm->GetMapTypeByPos(x));
@@ -177,7 +178,7 @@ void MapCreater::CreatePeppers(int count) {
 }
 
 void MapCreater::CreateSkyElements(int count) {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     eng::Random* random = RandomOf(scene());
     if (!gm || !random) return;
     for (float x : Positions(count)) {
@@ -237,7 +238,7 @@ float MapCreater::NextBuildingAfter(float x) const {
 }
 
 void MapCreater::LateUpdate() {
-    const GameManager* gm = GameManager::instance();
+    const GameManager* gm = GameManager::existing();
     if (!gm || !gm->isGaming || gm->isPause || !parentNode_) return;
     const eng::Transform* p = player.get();
     const float front = p ? p->position().x : 0;
@@ -246,7 +247,7 @@ void MapCreater::LateUpdate() {
 }
 
 void MapCreater::ReleaseDue() {
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     const eng::Transform* p = player.get();
     const CameraControl* camera = cameraControl.get();
     if (!p || !camera) return;
@@ -258,7 +259,8 @@ void MapCreater::ReleaseDue() {
             const float h = RandomHeight(GameParameter::bulletLowerHeight, GameParameter::bulletUpperHeight,
                                          gm->GetMapTypeByPos(lastBuildingPos));
             if (gm->gameUI) {
-                gm->gameUI->ShowWarnning(h, GameParameter::bulletWarnningTime, [this, h] { CreateBullet(h); });
+                gm->gameUI->ShowWarnning(h, GameParameter::bulletWarnningTime,
+                                         eng::Guarded(Life(), [this, h] { CreateBullet(h); }));
             } else {
                 StartRoutine(WarnThenFire(h, GameParameter::bulletWarnningTime));
             }

@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
+#include "game/flow/frame_order.h"
 #include "game/flow/map_type.h"
 #include "game/flow/ports.h"
 
@@ -57,7 +58,7 @@ public:
     // One cycle of world from currentDistance on.
     void CreateCycle();
 
-    int ExecutionOrder() const override { return 150; }  // after the camera has moved
+    int ExecutionOrder() const override { return Order(FrameOrder::MapCreater); }
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -6,12 +6,7 @@ namespace vs {
 
 void RandomShape::Start() {
     CreateShape();
-    gameManager_ = GameManager::instance();
-    if (GameManager* gm = gameManager_.get()) redrawToken_ = gm->onRedrawMap.Subscribe([this] { CreateShape(); });
-}
-
-void RandomShape::OnDestroy() {
-    if (GameManager* gm = gameManager_.get()) gm->onRedrawMap.Unsubscribe(redrawToken_);
+    if (GameManager* gm = GameManager::existing()) redraw_ = gm->onRedrawMap.Listen([this] { CreateShape(); });
 }
 
 }  // namespace vs

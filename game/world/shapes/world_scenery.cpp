@@ -8,7 +8,7 @@
 #include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
-#include "game/template_fields.h"
+#include "game/flow/template_fields.h"
 #include "game/world/backgrounds/background_changer.h"
 #include "game/world/backgrounds/background_movement.h"
 #include "game/world/backgrounds/parallax_layer.h"

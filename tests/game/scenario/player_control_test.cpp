@@ -9,6 +9,7 @@
 #include "game/swing/player_control.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
+#include "game/world/flying_animal_linkable.h"
 #include "game/world/map/map_creater.h"
 #include "tests/support/game_harness.h"
 
@@ -48,9 +49,26 @@ protected:
         }
         return best;
     }
+    int LiveTrackPoints() {
+        int n = 0;
+        for (const auto& object : game.scene().objects()) n += object->name() == "TrackPoint" && !object->isDestroying();
+        return n;
+    }
     testing::GameHarness game;
     GameManager* gm = nullptr;
 };
+
+TEST_F(PlayerControlTest, ATapAtABirdAlreadyFlownLeavesNoTrackPoint) {
+    eng::GameObject& bird = game.scene().CreateObject("Bird");
+    bird.transform().SetPosition({gm->playerTrans->position().x + 3, 6, 0});
+    bird.AddComponent<FlyingAnimalLinkable>().OnLink(bird.transform().position());
+    gm->rope->Break();
+    const int before = LiveTrackPoints();
+    gm->playerControl->Launch(bird.transform().position().xy(), &bird.transform());
+    game.Step();
+    EXPECT_FALSE(gm->rope->isLaunching) << "the tap is discarded";
+    EXPECT_EQ(LiveTrackPoints(), before);
+}
 
 TEST_F(PlayerControlTest, TapNearATrunkWithinToleranceLaunchesTheRope) {
     const eng::Collider2D* trunk = TrunkAhead();
@@ -68,7 +86,7 @@ TEST_F(PlayerControlTest, TapNearATrunkWithinToleranceLaunchesTheRope) {
 TEST_F(PlayerControlTest, TapFarFromAnythingDoesNothing) {
     const eng::Collider2D* trunk = TrunkAhead();
     ASSERT_NE(trunk, nullptr);
-    // Halfway between two trunks (tutorial spacing 5), below the crowns: nothing within reach.
+    // At least 2.5 from either trunk (they stand 5 or more apart), below the crowns: nothing within reach.
     const float x = trunk->bounds().center().x - 2.5f;
     game.TapWorld({x, 5});
     game.Step();
@@ -83,10 +101,13 @@ TEST_F(PlayerControlTest, TapWhileTheHeadFliesIsIgnoredAndTheNextLetsGo) {
     game.TapWorld({trunk->bounds().center().x, gm->playerTrans->position().y + 1});
     game.Step();
     ASSERT_TRUE(gm->rope->isLaunching);
+    const eng::Vec2 aimed = gm->rope->launchTargetPoint;
     gm->playerPhysx->isKinematic = true;
-    game.TapScreen({10, 10});
+    // Were it taken, this tap would hook lower on the same trunk.
+    game.TapWorld({trunk->bounds().center().x, gm->playerTrans->position().y - 1});
     game.Step();
     EXPECT_TRUE(gm->rope->isLaunching || gm->rope->isConnecting);
+    EXPECT_EQ(gm->rope->launchTargetPoint, aimed) << "the flight under way keeps its target";
     for (int i = 0; i < 200 && gm->rope->isLaunching; ++i) game.Step();
     ASSERT_TRUE(gm->rope->isConnecting);
     game.TapScreen({10, 10});

@@ -25,6 +25,8 @@ public:
     virtual void OnBreak() = 0;
     // Moving elements make the rope's head follow them while it flies.
     virtual bool IsMoving() const { return false; }
+    // A tap at an element that takes no rope now is discarded.
+    virtual bool AcceptsLaunch() const { return true; }
 
 protected:
     explicit LinkableElement(LinkableElementType type) : elementType_(type) {}

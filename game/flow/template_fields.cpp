@@ -1,4 +1,4 @@
-#include "game/template_fields.h"
+#include "game/flow/template_fields.h"
 
 #include <string>
 

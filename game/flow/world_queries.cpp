@@ -1,4 +1,4 @@
-#include "game/world/world_queries.h"
+#include "game/flow/world_queries.h"
 
 #include <limits>
 
