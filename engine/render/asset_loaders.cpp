@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/render/image_file.h"
 #include "engine/render/material_file.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/registration.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -40,8 +41,8 @@ void RegisterRenderLoaders(Resources& resources, Renderer& renderer) {
     resources.RegisterLoader<Texture>([&renderer](Resources& r, std::string_view path) -> std::shared_ptr<Texture> {
         const std::filesystem::path file = FindImage(r, path, "texture");
         if (file.empty()) return nullptr;
-        const float density = ReadSpriteSettings(file, true).pixelsPerUnit;
-        SurfacePtr surface = LoadImageFile(file, density > 0 && IsSvg(file) ? density : kSvgPixelsPerUnit);
+        SurfacePtr surface = renderer.rasterCache()->Take(file);
+        if (!surface) surface = LoadImageFile(file, TextureDensity(file));
         return surface ? Texture::FromSurface(renderer, *surface, file.string()) : nullptr;
     });
     resources.RegisterLoader<Sprite>(LoadSprite);

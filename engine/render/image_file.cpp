@@ -35,8 +35,12 @@ bool IsSvg(const std::filesystem::path& file) {
     return file.extension() == ".svg";
 }
 
+SurfacePtr DecodeImageFile(const std::filesystem::path& file, float svgPixelsPerUnit) {
+    return IsSvg(file) ? LoadSvg(file, svgPixelsPerUnit) : SurfacePtr(IMG_Load(file.c_str()));
+}
+
 SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgPixelsPerUnit) {
-    SurfacePtr surface = IsSvg(file) ? LoadSvg(file, svgPixelsPerUnit) : SurfacePtr(IMG_Load(file.c_str()));
+    SurfacePtr surface = DecodeImageFile(file, svgPixelsPerUnit);
     if (!surface) Log::Error("cannot load image '" + file.string() + "': " + IMG_GetError());
     return surface;
 }

@@ -15,5 +15,7 @@ bool IsSvg(const std::filesystem::path& file);
 // Null and one log line naming the file on failure. svgPixelsPerUnit sets the rasterising density
 // of an SVG (large, soft backdrops need far fewer pixels than the playfield).
 SurfacePtr LoadImageFile(const std::filesystem::path& file, float svgPixelsPerUnit = kSvgPixelsPerUnit);
+// The same without the log line (SDL's error says why), safe to call from any thread.
+SurfacePtr DecodeImageFile(const std::filesystem::path& file, float svgPixelsPerUnit = kSvgPixelsPerUnit);
 
 }  // namespace eng

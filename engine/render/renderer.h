@@ -22,6 +22,7 @@
 #include "engine/core/object.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/font.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/shader.h"
 #include "engine/render/sprite.h"
@@ -66,6 +67,8 @@ public:
     ShaderRegistry& shaders() { return shaders_; }
     // The game's font; null (logged once) when no font with Chinese glyphs is installed.
     Font* font();
+    // Images rasterised ahead of their texture's load; shared with whoever prepares them.
+    const std::shared_ptr<RasterCache>& rasterCache() const { return rasterCache_; }
     // Liveness of the SDL renderer, for textures that must not outlive it.
     std::weak_ptr<const bool> aliveToken() const;
 
@@ -122,6 +125,7 @@ private:
     SdlSink sink_;
     DrawContext draw_;
     std::unique_ptr<Font> font_;
+    std::shared_ptr<RasterCache> rasterCache_ = std::make_shared<RasterCache>();
     std::vector<CameraView> cameras_;
     std::shared_ptr<VisibilityIndex> visibility_ = std::make_shared<VisibilityIndex>();
     std::vector<VisibilityIndex::Visible> visible_;  // this frame's visible renderers, in creation order

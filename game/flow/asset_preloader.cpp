@@ -1,7 +1,5 @@
 #include "game/flow/asset_preloader.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -91,7 +89,41 @@ std::vector<PreloadJob> ListGameAssets(const eng::Resources& resources) {
 }
 
 void AssetPreloader::Awake() {
-    if (const eng::Resources* resources = scene().Service<eng::Resources>()) jobs_ = ListGameAssets(*resources);
+    const eng::Resources* resources = scene().Service<eng::Resources>();
+    if (!resources) return;
+    jobs_ = ListGameAssets(*resources);
+    StartRasterising(*resources);
+}
+
+void AssetPreloader::StartRasterising(const eng::Resources& resources) {
+    const eng::Renderer* renderer = scene().Service<eng::Renderer>();
+    if (!renderer) return;
+    std::vector<std::filesystem::path> files;
+    for (const PreloadJob& job : jobs_) {
+        if (job.kind != PreloadKind::Sprite) break;
+        files.push_back(resources.Find(job.path, {".svg", ".png"}));
+    }
+    spriteCount_ = files.size();
+    rasterised_ = std::make_shared<std::atomic<std::size_t>>(0);
+    // The worker owns all it touches, so it may outlive this component until it is joined.
+    worker_ = std::jthread([cache = renderer->rasterCache(), files = std::move(files),
+                            rasterised = rasterised_](const std::stop_token& stop) {
+        for (const std::filesystem::path& file : files) {
+            if (stop.stop_requested()) return;
+            if (!file.empty()) cache->Prepare(file);
+            rasterised->fetch_add(1);
+            rasterised->notify_all();
+        }
+    });
+}
+
+void AssetPreloader::WaitForPixels(std::size_t job) const {
+    if (job >= spriteCount_ || !rasterised_) return;
+    for (std::size_t ready = rasterised_->load(); ready <= job; ready = rasterised_->load()) rasterised_->wait(ready);
+}
+
+void AssetPreloader::OnDestroy() {
+    worker_.request_stop();
 }
 
 void AssetPreloader::Update() {
@@ -102,12 +134,17 @@ void AssetPreloader::Update() {
     }
     eng::Resources* resources = scene().Service<eng::Resources>();
     if (!resources || done()) return;
-    const std::uint64_t start = SDL_GetPerformanceCounter();
-    const double budget = kFrameBudgetMs * 1e-3 * static_cast<double>(SDL_GetPerformanceFrequency());
-    do {
-        Load(*resources, jobs_[next_++]);
-    } while (!done() && static_cast<double>(SDL_GetPerformanceCounter() - start) < budget);
-    if (done()) eng::Log::Info("preloaded " + std::to_string(kept_.size()) + " assets for the game");
+    const auto spread = static_cast<std::size_t>(std::max(0, ++frame_ - kLeadFrames));
+    const std::size_t due = std::min(jobs_.size(), (jobs_.size() * spread + kFrames - 1) / kFrames);
+    for (; next_ < due; ++next_) {
+        WaitForPixels(next_);
+        Load(*resources, jobs_[next_]);
+    }
+    if (!done()) return;
+    if (worker_.joinable()) worker_.join();
+    // Pixels of sprites something else loaded first were not needed.
+    if (eng::Renderer* renderer = scene().Service<eng::Renderer>()) renderer->rasterCache()->Clear();
+    eng::Log::Info("preloaded " + std::to_string(kept_.size()) + " assets for the game");
 }
 
 void AssetPreloader::Load(eng::Resources& resources, const PreloadJob& job) {
