@@ -7,12 +7,12 @@
 #include "engine/core/guarded.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/template.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/flow/random_utility.h"
-#include "game/progress/game_save.h"
 #include "game/swing/camera_control.h"
 #include "game/swing/player_physx.h"
 #include "game/world/collision/distance_flag.h"
@@ -69,6 +69,7 @@ void MapCreater::InitializationCreate() {
 }
 
 void MapCreater::Recreate() {
+    fallbackWarnings_.Cancel();
     snailPos.clear();
     bulletPos.clear();
     landAnimalPos.clear();
@@ -133,8 +134,8 @@ void MapCreater::CreateBuildings(int k) {
     const float gMin = std::min(G::minDistanceUpperLimit, G::buildingMinDistance + G::minDistanceIncrease * k);
     const float gMax = std::min(G::maxDistanceUpperLimit, G::buildingMaxDistance + G::maxDistanceIncrease * k);
     const float stop = currentDistance + G::cycle - gMin;
-    const GameSave* save = GameManager::save();
-    const bool tutorial = save && !save->finishGuide();
+    // The same rule that holds the player's taps: tutorial spacing only while the tutorial can run.
+    const bool tutorial = gm->IsGuideActive();
     for (;;) {
         const float x = lastBuildingPos;
         const MapType theme = gm->GetMapTypeByPos(x);
@@ -198,6 +199,8 @@ void MapCreater::CreateCavernGateway() {
 }
 
 void MapCreater::DestroyBullet() {
+    // Called together with the HUD's DestroyWarning: the announced bullets never come either.
+    fallbackWarnings_.Cancel();
     if (!parentNode_) return;
     scene().Destroy(bulletNode_ ? &bulletNode_->gameObject() : nullptr);
     bulletNode_ = Node("BulletNode");
@@ -207,11 +210,6 @@ void MapCreater::CreateBullet(float height) {
     const CameraControl* camera = cameraControl.get();
     if (!bullet || !camera || !bulletNode_) return;
     eng::Instantiate(scene(), *bullet, bulletNode_.get(), {camera->viewRight() + 1, height, 0});
-}
-
-eng::Routine MapCreater::WarnThenFire(float height, float seconds) {
-    co_await eng::Seconds{seconds};
-    CreateBullet(height);
 }
 
 void MapCreater::CreateTombstone(float xPos) {
@@ -239,7 +237,12 @@ float MapCreater::NextBuildingAfter(float x) const {
 
 void MapCreater::LateUpdate() {
     const GameManager* gm = GameManager::existing();
-    if (!gm || !gm->isGaming || gm->isPause || !parentNode_) return;
+    if (!gm) return;
+    // Warnings hold while paused, like the HUD's.
+    if (!gm->isPause) {
+        for (float height : fallbackWarnings_.Advance(scene().time().deltaTime())) CreateBullet(height);
+    }
+    if (!gm->isGaming || gm->isPause || !parentNode_) return;
     const eng::Transform* p = player.get();
     const float front = p ? p->position().x : 0;
     if (GameParameter::cycle > currentDistance - front) CreateCycle();
@@ -262,7 +265,7 @@ void MapCreater::ReleaseDue() {
                 gm->gameUI->ShowWarnning(h, GameParameter::bulletWarnningTime,
                                          eng::Guarded(Life(), [this, h] { CreateBullet(h); }));
             } else {
-                StartRoutine(WarnThenFire(h, GameParameter::bulletWarnningTime));
+                fallbackWarnings_.Add(h, GameParameter::bulletWarnningTime);
             }
         }
     }

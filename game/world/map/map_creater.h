@@ -11,6 +11,7 @@
 #include "game/flow/frame_order.h"
 #include "game/flow/map_type.h"
 #include "game/flow/ports.h"
+#include "game/world/map/fallback_bullet_warnings.h"
 
 namespace eng {
 class GameObject;
@@ -77,7 +78,6 @@ private:
     eng::GameObject* SpawnRandom(const Templates& choices, eng::Transform* parent, eng::Vec3 at);
     eng::Transform* Node(const char* name);
     float RandomHeight(float low, float high, MapType theme) const;
-    eng::Routine WarnThenFire(float height, float seconds);
 
     eng::Ref<DistanceFlag> flag_;
     eng::Ref<eng::GameObject> parentNode_;
@@ -85,6 +85,8 @@ private:
     std::vector<eng::Ref<eng::GameObject>> tombstonePool_;
     int tombstoneIndex_ = 0;
     long cyclesCreated_ = 0;
+    // Used only when the scene has no HUD to warn of bullets.
+    FallbackBulletWarnings fallbackWarnings_;
 };
 
 }  // namespace vs

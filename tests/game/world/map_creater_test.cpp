@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -10,19 +11,13 @@
 #include "game/flow/game_parameter.h"
 #include "game/progress/game_save.h"
 #include "game/world/collision/distance_flag.h"
-#include "tests/support/game_harness.h"
+#include "tests/game/world/map_fixture.h"
 
 namespace vs {
 namespace {
 
-class MapCreaterTest : public ::testing::Test {
+class MapCreaterTest : public testing::MapFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.ok()) << game.error();
-        gm = GameManager::instance();
-        map = dynamic_cast<MapCreater*>(gm->mapCreater);
-        ASSERT_NE(map, nullptr);
-    }
     void TearDown() override { GameParameter::RestoreDefaults(); }
     std::size_t Count(const char* node) const {
         const eng::Transform* n = map->transform().Find(std::string("ParentNode/") + node);
@@ -40,10 +35,6 @@ protected:
         map->Recreate();
         game.Step();  // the old map goes at the end of the frame
     }
-
-    testing::GameHarness game;
-    GameManager* gm = nullptr;
-    MapCreater* map = nullptr;
 };
 
 TEST_F(MapCreaterTest, FirstAndSixthCycleCounts) {
@@ -61,26 +52,51 @@ TEST_F(MapCreaterTest, FirstAndSixthCycleCounts) {
     EXPECT_EQ(map->bulletPos.size() - bullets, 8u);
 }
 
-TEST_F(MapCreaterTest, TutorialBuildingsStandExactlyTheSmallestGapApart) {
-    ASSERT_FALSE(GameManager::save()->finishGuide());
-    Rebuild();
-    const std::vector<float> xs = BuildingXs();
-    ASSERT_GT(xs.size(), 10u);
-    EXPECT_EQ(xs.front(), 0);
-    for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 5, 1e-3f);
-}
+// A window stack that shows nothing: only with one can the tutorial run.
+class SilentWindows : public WindowPort {
+public:
+    void ShowWindow(const std::string&) override {}
+    void CloseAllAndShow(const std::string&) override {}
+};
 
-TEST_F(MapCreaterTest, AfterTheTutorialGapsSpanTheirRangeUntilPastTheStopBound) {
-    GameManager::save()->SetFinishGuide(true);
-    Rebuild();
-    const std::vector<float> xs = BuildingXs();
-    EXPECT_EQ(xs.front(), 0);
-    for (std::size_t i = 1; i < xs.size(); ++i) {
-        EXPECT_GE(xs[i] - xs[i - 1], 5 - 1e-3f);
-        EXPECT_LE(xs[i] - xs[i - 1], 10 + 1e-3f);
+struct SpacingCase {
+    const char* name;
+    bool windows;
+    bool tutorialFinished;
+    bool tutorialSpacing;
+};
+
+TEST_F(MapCreaterTest, BuildingsStandAtTheTutorialSpacingOnlyWhileTheTutorialRuns) {
+    const SpacingCase cases[] = {
+        {"tutorial running", true, false, true},
+        {"tutorial finished", true, true, false},
+        {"no window stack to show the tutorial", false, false, false},
+    };
+    SilentWindows windows;
+    WindowPort* const previous = gm->windows;
+    for (const SpacingCase& c : cases) {
+        gm->windows = c.windows ? &windows : nullptr;
+        GameManager::save()->SetFinishGuide(c.tutorialFinished);
+        Rebuild();
+        const std::vector<float> xs = BuildingXs();
+        ASSERT_GT(xs.size(), 9u) << c.name;
+        EXPECT_EQ(xs.front(), 0) << c.name;
+        float widest = 0;
+        for (std::size_t i = 1; i < xs.size(); ++i) {
+            const float gap = xs[i] - xs[i - 1];
+            widest = std::max(widest, gap);
+            EXPECT_GE(gap, 5 - 1e-3f) << c.name;
+            EXPECT_LE(gap, 10 + 1e-3f) << c.name;
+        }
+        if (c.tutorialSpacing) {
+            EXPECT_NEAR(widest, 5, 1e-3f) << c.name << ": every gap is the smallest";
+        } else {
+            EXPECT_GT(widest, 6) << c.name << ": gaps are drawn up to the largest";
+        }
+        EXPECT_GT(xs.back(), 95) << c.name;
+        EXPECT_LE(xs[xs.size() - 2], 95) << c.name << ": the cycle ends with the first building beyond the stop bound";
     }
-    EXPECT_GT(xs.back(), 95);
-    EXPECT_LE(xs[xs.size() - 2], 95) << "the cycle ends with the first building beyond the stop bound";
+    gm->windows = previous;
 }
 
 TEST_F(MapCreaterTest, CavernHasNoCloudsAndLowPickups) {

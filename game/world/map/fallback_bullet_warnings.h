@@ -1,0 +1,25 @@
+#pragma once
+// Bullet warnings the map creator counts down itself when no HUD shows them. They keep the HUD's
+// rules: the clock holds while the game is paused, and a cancelled warning never fires.
+#include <vector>
+
+namespace vs {
+
+class FallbackBulletWarnings {
+public:
+    void Add(float height, float seconds);
+    // Sprint start, revive and restart drop every warning with its bullet.
+    void Cancel() { pending_.clear(); }
+    // Advances every warning by the frame's time; returns the heights of those that ended.
+    std::vector<float> Advance(float seconds);
+    bool empty() const { return pending_.empty(); }
+
+private:
+    struct Warning {
+        float height;
+        float remaining;
+    };
+    std::vector<Warning> pending_;
+};
+
+}  // namespace vs
