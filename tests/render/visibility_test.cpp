@@ -85,10 +85,10 @@ TEST_F(VisibilityTest, ASettledRendererReportsEveryWayItEntersOrLeavesTheView) {
          [this](SpriteRenderer&) { camera->transform().SetPosition({-9, 0, -10}); }, "a- "},
         {"the camera grows to reach it", {0, 3, 0},
          [this](SpriteRenderer&) { camera->orthographicSize = 3; }, "a+ "},
-        {"grows into view (sliced size)", {0, 3, 0},
+        {"reaches into view drawn sliced", {0, 3, 0},
          [](SpriteRenderer& s) {
-             s.SetDrawMode(SpriteDrawMode::Sliced);
              s.SetSize({1, 6});
+             s.SetDrawMode(SpriteDrawMode::Sliced);
          },
          "a+ "},
         {"a larger sprite reaches into view", {3, 0, 0},
@@ -127,6 +127,17 @@ TEST_F(VisibilityTest, ASettledRendererReportsEveryWayItEntersOrLeavesTheView) {
         if (!destroys) scene.Destroy(&sprite.gameObject());
         Frame(false);
     }
+}
+
+TEST_F(VisibilityTest, EachSpriteSetterCanMoveASettledSpriteAcrossTheEdge) {
+    // Pivot at the bottom left, just above the view: flipping or resizing moves it.
+    SpriteRenderer& sprite = AddSquare("a", {0, 1.5f, 0});
+    sprite.SetSprite(std::make_shared<Sprite>(SolidTexture(renderer, {1, 0, 0, 1}), 8.0f, Vec2{0, 0}));
+    EXPECT_EQ(AfterSettling([&] { sprite.SetFlipY(true); }), "a+ ") << "mirrored down into view";
+    EXPECT_EQ(AfterSettling([&] { sprite.SetDrawMode(SpriteDrawMode::Sliced); }), "") << "sliced at the same size";
+    EXPECT_EQ(AfterSettling([&] { sprite.SetSize({1, 0.2f}); }), "a- ") << "shrunk up out of view";
+    EXPECT_EQ(AfterSettling([&] { sprite.SetFlipY(false); }), "");
+    EXPECT_EQ(AfterSettling([&] { sprite.SetSize({1, 1}); sprite.SetFlipX(true); }), "");
 }
 
 TEST_F(VisibilityTest, AParentCarriesASettledChildIntoView) {
@@ -176,10 +187,12 @@ TEST_F(VisibilityTest, ARandomWalkMatchesVisibilityWorkedOutFromScratch) {
         // Most renderers rest for long stretches; a few change each frame.
         for (int k = 0; k < 3; ++k) {
             SpriteRenderer& s = *sprites[random() % sprites.size()];
-            switch (random() % 6) {
+            switch (random() % 8) {
                 case 0: s.transform().SetPosition({uniform(-5, 65), uniform(-3, 3), 0}); break;
                 case 1: s.SetEnabled(!s.enabled()); break;
-                case 2: s.SetDrawMode(SpriteDrawMode::Sliced), s.SetSize({uniform(0.1f, 8), uniform(0.1f, 3)}); break;
+                case 2: s.SetSize({uniform(0.1f, 8), uniform(0.1f, 3)}); break;
+                case 6: s.SetDrawMode(s.drawMode() == SpriteDrawMode::Simple ? SpriteDrawMode::Sliced : SpriteDrawMode::Simple); break;
+                case 7: s.SetFlipX(!s.flipX()); break;
                 case 3: s.transform().SetLocalScale({uniform(0.5f, 6), 1, 1}); break;
                 case 4: s.gameObject().SetLayer(s.gameObject().layer() == 0 ? 3 : 0); break;
                 default: s.transform().Translate({uniform(-1, 1), 0, 0}); break;
