@@ -1,8 +1,5 @@
 #include "tests/support/game_harness.h"
 
-#include <atomic>
-#include <unistd.h>
-
 #include "app/resource_roots.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -11,23 +8,12 @@
 
 namespace vs::testing {
 
-namespace {
-std::filesystem::path FreshDataFolder() {
-    static std::atomic<int> count{0};
-    return std::filesystem::temp_directory_path() /
-           ("vs_game_" + std::to_string(::getpid()) + "_" + std::to_string(count++));
-}
-}  // namespace
-
-GameHarness::GameHarness(GameOptions options, std::vector<eng::ScreenshotRequest> screenshots)
-    : dataFolder_(FreshDataFolder()) {
-    std::filesystem::remove_all(dataFolder_);
-    std::filesystem::create_directories(dataFolder_);
+GameHarness::GameHarness(GameOptions options, std::vector<eng::ScreenshotRequest> screenshots) {
     eng::EngineConfig config;
     config.headless = true;
     config.seed = 1;
     config.resourceRoots = DefaultResourceRoots();
-    config.platform.dataFolder = dataFolder_;
+    config.platform.dataFolder = dataFolder_.path();
     config.screenshots = std::move(screenshots);
     ok_ = engine_.Initialize(config, error_);
     if (!ok_) return;
@@ -35,8 +21,6 @@ GameHarness::GameHarness(GameOptions options, std::vector<eng::ScreenshotRequest
     InstallGame(engine_, options);
     Step(2);  // the load takes effect at the end of the first frame; the scene starts in the second
 }
-
-GameHarness::~GameHarness() { std::filesystem::remove_all(dataFolder_); }
 
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_.Step();

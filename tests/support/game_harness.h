@@ -6,6 +6,7 @@
 
 #include "engine/runtime/engine.h"
 #include "game/game_install.h"
+#include "tests/platform/temp_folder.h"
 
 namespace vs::testing {
 
@@ -14,13 +15,12 @@ public:
     explicit GameHarness(GameOptions options = {}, std::vector<eng::ScreenshotRequest> screenshots = {});
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
-    ~GameHarness();
 
     bool ok() const { return ok_; }
     const std::string& error() const { return error_; }
     eng::Engine& engine() { return engine_; }
     eng::Scene& scene() { return engine_.scene(); }
-    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_.path(); }
 
     void Step(int frames = 1);
     // A tap at a screen point: it begins in the next frame.
@@ -28,7 +28,9 @@ public:
     void TapWorld(eng::Vec2 world);
 
 private:
-    std::filesystem::path dataFolder_;
+    // Declared before the engine so it goes after it: the save may still be writing as the engine
+    // shuts down.
+    eng::test::TempFolder dataFolder_;
     eng::Engine engine_;
     std::string error_;
     bool ok_ = false;
