@@ -113,6 +113,12 @@ void Physics2D::AdvanceBodies(float deltaTime) {
     }
     accumulated_ = std::min(accumulated_, fixedTimeStep_);
     if (steps == 0) return;
+    if (bodies_.empty()) {
+        // Nothing to simulate, and Box2D's solver would still visit every collider's static body:
+        // a step of no time only lets the broad phase take in the shapes code moved.
+        world_->Step(0, kVelocityIterations, kPositionIterations);
+        return;
+    }
     for (Rigidbody2D* body : bodies_) {
         body->ApplyMass();
         body->mayMoveBeforeStep_ = body->MayMove();
