@@ -80,8 +80,8 @@ struct RoutineState {
     Behaviour* owner = nullptr;
     RoutineScheduler* scheduler = nullptr;
     RoutineWait wait = RoutineWait::None;
-    long waitFrame = 0;   // frame in which it suspended
-    float waitUntil = 0;  // game or real time
+    long waitFrame = 0;    // frame in which it suspended
+    double waitUntil = 0;  // game or real time
     std::function<bool()> condition;
     std::weak_ptr<RoutineState> waitFor;
     bool running = false;

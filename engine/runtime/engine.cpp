@@ -44,7 +44,7 @@ bool Engine::Initialize(const EngineConfig& config, std::string& error) {
     platform_->focusChanged.Subscribe([this](bool focused) { scene_->BroadcastFocus(focused); });
     screenshots_ = ScreenshotSchedule(config_.screenshots);
     pacer_.SetTargetFrameRate(config_.targetFrameRate);
-    timer_.emplace(SDL_GetPerformanceFrequency(), 1.0f / static_cast<float>(std::max(config_.targetFrameRate, 1)));
+    timer_.emplace(SDL_GetPerformanceFrequency(), 1.0 / std::max(config_.targetFrameRate, 1));
     windowVisible_ = !config_.headless;
     if (!config_.headless) platform_->DisableScreenSaver();
     audio_.Initialize({.silent = config_.headless || config_.silentAudio});
@@ -87,7 +87,7 @@ void Engine::ProvideServices() {
     scene_->Provide(&bindings_);
 }
 
-float Engine::NextFrameTime() {
+double Engine::NextFrameTime() {
     if (config_.headless) return kHeadlessFrameTime;
     return timer_->Tick(SDL_GetPerformanceCounter());
 }

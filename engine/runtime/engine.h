@@ -39,7 +39,7 @@ namespace eng {
 class Engine {
 public:
     // The clock step of a headless frame.
-    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+    static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
     Engine();
     Engine(const Engine&) = delete;
@@ -90,7 +90,7 @@ public:
 private:
     void RegisterModules();
     void ProvideServices();
-    float NextFrameTime();
+    double NextFrameTime();
     void PollEvents();
     void HandleWindowEvent(const SDL_Event& event);
     void Render();

@@ -62,6 +62,23 @@ TEST_F(RoutineTest, ScaledSecondsFollowTimeScaleRealSecondsDoNot) {
     EXPECT_TRUE(scaled);
 }
 
+// Hours into a run a float clock moves in coarse steps and timed waits end frames early.
+TEST_F(RoutineTest, TimedWaitsHoldTheirLengthHoursIntoARun) {
+    for (long i = 0; i < 1'000'000; ++i) time.Advance(1.0 / 60);
+    const long start = time.frameCount();
+    auto recordEnd = [](long& endFrame, const Time& clock, auto duration) -> Routine {
+        co_await duration;
+        endFrame = clock.frameCount();
+    };
+    long scaledEnd = 0, realEnd = 0;
+    owner.StartRoutine(recordEnd(scaledEnd, time, Seconds{0.99f}));
+    owner.StartRoutine(recordEnd(realEnd, time, RealSeconds{0.99f}));
+    for (int i = 0; i < 120; ++i) Frame(1.0f / 60);
+    // 0.99 s of 1/60 s frames is over in the 60th frame.
+    EXPECT_EQ(scaledEnd - start, 60);
+    EXPECT_EQ(realEnd - start, 60);
+}
+
 TEST_F(RoutineTest, UntilAndWaitingForAnotherRoutine) {
     bool gate = false, childDone = false, parentDone = false;
     auto child = [](bool& gate, bool& done) -> Routine {

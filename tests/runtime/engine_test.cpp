@@ -107,7 +107,7 @@ TEST_F(HeadlessRun, FocusLossReachesBehavioursAndTheFocusEventOnce) {
 
     engine.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     engine.HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    const float pausedAt = engine.time().time();
+    const double pausedAt = engine.time().time();
     engine.Step();
     engine.Step();
     EXPECT_EQ(engine.time().time(), pausedAt);
