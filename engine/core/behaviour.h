@@ -1,6 +1,7 @@
 #pragma once
 // Base of every component. Override only the hooks you need; a type may declare an execution
 // order (lower runs first within a phase; ties run in creation order).
+#include <type_traits>
 #include <typeindex>
 
 #include "engine/core/object.h"
@@ -62,8 +63,23 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
-    bool destroying_ = false;
+    bool destroyQueued_ = false;
+    bool destroying_ = false;  // its destroy hooks have run; freed at the end of this destroy pass
+    bool updates_ = false;
+    bool lateUpdates_ = false;
     long sequence_ = 0;
+};
+
+// The per-frame passes a component type takes part in: only those whose hook it overrides.
+struct UpdatePasses {
+    bool update = false;
+    bool lateUpdate = false;
+
+    template <class T>
+    static constexpr UpdatePasses Of() {
+        using Hook = void (Behaviour::*)();
+        return {!std::is_same_v<decltype(&T::Update), Hook>, !std::is_same_v<decltype(&T::LateUpdate), Hook>};
+    }
 };
 
 }  // namespace eng

@@ -52,9 +52,11 @@ void GameObject::PropagateActive(bool active) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Behaviour> component) {
+void GameObject::Attach(std::unique_ptr<Behaviour> component, UpdatePasses passes) {
     Behaviour& c = *component;
     c.owner_ = this;
+    c.updates_ = passes.update;
+    c.lateUpdates_ = passes.lateUpdate;
     components_.push_back(std::move(component));
     scene_.Register(c);
 }

@@ -42,7 +42,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component));
+        Attach(std::move(component), UpdatePasses::Of<T>());
         return ref;
     }
     template <class T>
@@ -82,7 +82,7 @@ private:
     friend class Scene;
     friend class Transform;
 
-    void Attach(std::unique_ptr<Behaviour> component);
+    void Attach(std::unique_ptr<Behaviour> component, UpdatePasses passes);
     // Called after activeSelf or the parent changed: runs OnEnable/OnDisable where the effective
     // state changed.
     void OnHierarchyActiveChanged(bool wasActiveInHierarchy);
@@ -97,7 +97,8 @@ private:
     bool activeSelf_ = true;
     // Kept up to date by SetActive and SetParent, so the per-frame loops need not walk up.
     bool activeInHierarchy_ = true;
-    bool destroying_ = false;
+    bool destroying_ = false;  // queued for destruction
+    bool tornDown_ = false;    // its destroy hooks have run; freed at the end of this destroy pass
     bool persistent_ = false;
     LifeToken life_;
     Transform transform_;

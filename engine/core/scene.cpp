@@ -1,21 +1,31 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/time.h"
 
 namespace eng {
 
 namespace {
-Scene* g_active = nullptr;
+Scene* g_newest = nullptr;
 }
 
-Scene::Scene(const Time& time) : time_(time), routines_(time) { g_active = this; }
+Scene::Scene(const Time& time) : time_(time), older_(g_newest), routines_(time) {
+    if (older_) older_->newer_ = this;
+    g_newest = this;
+}
 
-Scene* Scene::Active() { return g_active; }
+Scene* Scene::Active() { return g_newest; }
 
 Scene::~Scene() {
-    if (g_active == this) g_active = nullptr;
+    // Leave the live list first, so that no hook below creates a single instance in this scene.
+    if (older_) older_->newer_ = newer_;
+    if (newer_) {
+        newer_->older_ = older_;
+    } else {
+        g_newest = older_;
+    }
     routines_.StopEverything();
     for (const auto& object : objects_) {
         if (!object->transform().parent()) Destroy(object.get());
@@ -63,19 +73,41 @@ void Scene::WakePending() {
     }
 }
 
+void Scene::CompactPassLists() {
+    if (!passListsHaveHoles_) return;
+    std::erase(behaviours_, nullptr);
+    std::erase(updaters_, nullptr);
+    std::erase(lateUpdaters_, nullptr);
+    passListsHaveHoles_ = false;
+}
+
+bool Scene::RunsBefore(const Behaviour* a, const Behaviour* b) {
+    const int orderA = a->ExecutionOrder(), orderB = b->ExecutionOrder();
+    return orderA != orderB ? orderA < orderB : a->sequence_ < b->sequence_;
+}
+
 void Scene::MergeAdded() {
     if (added_.empty()) return;
-    for (Behaviour* c : added_) {
-        auto at = std::upper_bound(behaviours_.begin(), behaviours_.end(), c, [](Behaviour* a, Behaviour* b) {
-            if (!b) return false;
-            return a->ExecutionOrder() < b->ExecutionOrder();
-        });
-        behaviours_.insert(at, c);
-    }
+    std::sort(added_.begin(), added_.end(), RunsBefore);
+    MergeAddedInto(behaviours_, [](const Behaviour&) { return true; });
+    MergeAddedInto(updaters_, [](const Behaviour& c) { return c.updates_; });
+    MergeAddedInto(lateUpdaters_, [](const Behaviour& c) { return c.lateUpdates_; });
     added_.clear();
 }
 
+// One linear merge per list, whatever the number added.
+void Scene::MergeAddedInto(std::vector<Behaviour*>& list, bool (*takes)(const Behaviour&)) {
+    mergeBatch_.clear();
+    std::copy_if(added_.begin(), added_.end(), std::back_inserter(mergeBatch_), [takes](Behaviour* c) { return takes(*c); });
+    if (mergeBatch_.empty()) return;
+    mergeResult_.clear();
+    std::merge(list.begin(), list.end(), mergeBatch_.begin(), mergeBatch_.end(), std::back_inserter(mergeResult_),
+               RunsBefore);
+    list.swap(mergeResult_);
+}
+
 void Scene::RunStart() {
+    CompactPassLists();
     MergeAdded();
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Behaviour* c = pendingStart_[i];
@@ -86,22 +118,26 @@ void Scene::RunStart() {
     std::erase_if(pendingStart_, [](Behaviour* c) { return !c || c->started_; });
 }
 
+// Components added during Start join the passes at LateUpdate, as they always have.
 void Scene::RunUpdate() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* c = behaviours_[i];
+    CompactPassLists();
+    for (std::size_t i = 0; i < updaters_.size(); ++i) {
+        Behaviour* c = updaters_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void Scene::RunLateUpdate() {
+    CompactPassLists();
     MergeAdded();
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* c = behaviours_[i];
+    for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) {
+        Behaviour* c = lateUpdaters_[i];
         if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
     }
 }
 
 void Scene::BroadcastFocus(bool focused) {
+    CompactPassLists();
     MergeAdded();
     for (std::size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* c = behaviours_[i];
@@ -123,7 +159,8 @@ void Scene::MarkDestroying(GameObject& object) {
 }
 
 void Scene::Destroy(Behaviour* component) {
-    if (!component || component->destroying_ || component->owner_->destroying_) return;
+    if (!component || component->destroyQueued_ || component->destroying_ || component->owner_->destroying_) return;
+    component->destroyQueued_ = true;
     componentDestroyQueue_.push_back(component);
 }
 
@@ -146,79 +183,81 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
-namespace {
-void Unlist(std::vector<Behaviour*>& list, const Behaviour* c) {
-    for (auto& entry : list) {
-        if (entry == c) entry = nullptr;
-    }
+void Scene::DestroyQueued() {
+    // Hooks may destroy more, or unload: the running loop takes those too.
+    if (destroyingQueued_) return;
+    destroyingQueued_ = true;
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) DestroyPass();
+    destroyingQueued_ = false;
 }
-}  // namespace
 
+void Scene::DestroyPass() {
+    componentDestroyBatch_.clear();
+    componentDestroyBatch_.swap(componentDestroyQueue_);
+    // A component whose object goes too is torn down with the object.
+    std::erase_if(componentDestroyBatch_, [](const Behaviour* c) { return c->owner_->destroying_; });
+    for (Behaviour* c : componentDestroyBatch_) RunDestroyHooks(*c);
+    destroyBatch_.clear();
+    destroyBatch_.swap(destroyQueue_);
+    for (GameObject* o : destroyBatch_) RunDestroyHooks(*o);
+    UnlistDestroyed();
+    FreeDestroyed();
+}
+
+void Scene::RunDestroyHooks(Behaviour& c) {
+    if (c.enableCalled_) {
+        c.enableCalled_ = false;
+        c.OnDisable();
+    }
+    c.StopAllRoutines();
+    if (c.awoken_) c.OnDestroy();
+    c.destroying_ = true;
+}
+
+// Objects destroyed by these hooks wait for the next pass; only torn-down objects are freed.
 void Scene::RunDestroyHooks(GameObject& object) {
+    if (object.tornDown_) return;
+    object.tornDown_ = true;
+    object.destroying_ = true;
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
         Behaviour& c = *object.components_[i];
-        if (c.enableCalled_) {
-            c.enableCalled_ = false;
-            c.OnDisable();
-        }
-        c.StopAllRoutines();
-        if (c.awoken_) c.OnDestroy();
-        c.destroying_ = true;
+        if (!c.destroying_) RunDestroyHooks(c);
     }
     for (std::size_t i = 0; i < object.transform().children().size(); ++i) {
         RunDestroyHooks(object.transform().children()[i]->gameObject());
     }
 }
 
-void Scene::DestroyQueued() {
-    // Hooks may destroy or create more objects; loop until nothing is left.
-    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Behaviour*> components;
-        components.swap(componentDestroyQueue_);
-        // A component whose object goes too is handled with the object.
-        std::erase_if(components, [](Behaviour* c) { return c->destroying_ || c->owner_->destroying_; });
-        for (Behaviour* c : components) {
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-            c->StopAllRoutines();
-            if (c->awoken_) c->OnDestroy();
-            c->destroying_ = true;
-        }
-        std::vector<GameObject*> objects;
-        objects.swap(destroyQueue_);
-        for (GameObject* o : objects) RunDestroyHooks(*o);
-
-        // Unlist every destroying component, then free them and their objects.
-        auto unlistAll = [this](const Behaviour* c) {
-            Unlist(behaviours_, c);
-            std::erase(added_, c);
-            std::erase(pendingStart_, c);
-            std::erase(pendingWake_, c);
-            auto it = tracked_.find(c->TrackType());
-            if (it != tracked_.end()) std::erase(it->second, c);
-        };
-        for (Behaviour* c : components) {
-            unlistAll(c);
-            auto& owned = c->owner_->components_;
-            std::erase_if(owned, [c](const auto& p) { return p.get() == c; });
-        }
-        for (const auto& object : objects_) {
-            if (!object->destroying_) continue;
-            for (const auto& c : object->components_) unlistAll(c.get());
-        }
-        // Detach the roots from surviving parents, then unlink the doomed trees so that no
-        // transform touches a freed neighbour while they are freed.
-        for (GameObject* o : objects) o->transform().SetParent(nullptr, false);
-        for (const auto& object : objects_) {
-            if (!object->destroying_) continue;
-            object->transform_.parent_ = nullptr;
-            object->transform_.children_.clear();
-        }
-        std::erase_if(objects_, [](const auto& o) { return o->destroying_; });
+// One sweep per list, however many were destroyed.
+void Scene::UnlistDestroyed() {
+    // Whatever a torn-down object holds goes with it, even a component added after its hooks ran.
+    for (const auto& object : objects_) {
+        if (!object->tornDown_) continue;
+        for (const auto& c : object->components_) c->destroying_ = true;
     }
-    std::erase(behaviours_, nullptr);
+    const auto destroyed = [](const Behaviour* c) { return c && c->destroying_; };
+    for (auto* list : {&behaviours_, &updaters_, &lateUpdaters_, &pendingStart_}) {
+        std::replace_if(list->begin(), list->end(), destroyed, nullptr);
+    }
+    passListsHaveHoles_ = true;
+    std::erase_if(added_, destroyed);
+    std::erase_if(pendingWake_, destroyed);
+    for (auto& entry : tracked_) std::erase_if(entry.second, destroyed);
+}
+
+void Scene::FreeDestroyed() {
+    for (Behaviour* c : componentDestroyBatch_) {
+        std::erase_if(c->owner_->components_, [c](const auto& owned) { return owned.get() == c; });
+    }
+    // Detach the roots from surviving parents, then unlink the doomed trees so that no
+    // transform touches a freed neighbour while they are freed.
+    for (GameObject* o : destroyBatch_) o->transform().SetParent(nullptr, false);
+    for (const auto& object : objects_) {
+        if (!object->tornDown_) continue;
+        object->transform_.parent_ = nullptr;
+        object->transform_.children_.clear();
+    }
+    std::erase_if(objects_, [](const auto& o) { return o->tornDown_; });
 }
 
 }  // namespace eng

@@ -47,10 +47,13 @@ public:
         return nullptr;
     }
     std::size_t objectCount() const { return objects_.size(); }
+    // How many behaviours the Update and LateUpdate passes visit: those overriding the hook.
+    std::size_t updatePassSize() const { return updaters_.size(); }
+    std::size_t lateUpdatePassSize() const { return lateUpdaters_.size(); }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
-    // Components whose TrackType() is typeid(T), in creation order. Only grows during a frame;
-    // destroyed entries leave at the end of the frame (skip those that are destroying).
+    // Components whose TrackType() is typeid(T), in creation order; never null. Only grows during a
+    // frame; destroyed entries leave at the end of the frame (skip those that are destroying).
     template <class T>
     class TrackedView {
     public:
@@ -121,25 +124,41 @@ private:
     void Register(Behaviour& component);
     void Wake(Behaviour& component);
     void WakePending();
+    void CompactPassLists();
     void MergeAdded();
+    void MergeAddedInto(std::vector<Behaviour*>& list, bool (*takes)(const Behaviour&));
+    static bool RunsBefore(const Behaviour* a, const Behaviour* b);
     void DestroyQueued();
+    void DestroyPass();
     void MarkDestroying(GameObject& object);
+    static void RunDestroyHooks(Behaviour& component);
     void RunDestroyHooks(GameObject& object);
+    void UnlistDestroyed();
+    void FreeDestroyed();
 
     const Time& time_;
+    Scene* older_ = nullptr;  // neighbours in the list of live scenes
+    Scene* newer_ = nullptr;
     RoutineScheduler routines_;
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> behaviours_;  // sorted by execution order, then creation
-    std::vector<Behaviour*> added_;
+    // Sorted by execution order, then creation. Destruction leaves null holes, filled before the
+    // next pass, so that a pass in progress never skips an entry.
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> updaters_;      // those overriding Update
+    std::vector<Behaviour*> lateUpdaters_;  // those overriding LateUpdate
+    bool passListsHaveHoles_ = false;
+    std::vector<Behaviour*> added_;  // not yet merged into the pass lists
     std::vector<Behaviour*> pendingStart_;
     std::vector<Behaviour*> pendingWake_;
-    std::vector<GameObject*> destroyQueue_;
-    std::vector<Behaviour*> componentDestroyQueue_;
     std::unordered_map<std::type_index, std::vector<Behaviour*>> tracked_;
     std::unordered_map<std::type_index, void*> services_;
     int constructionDepth_ = 0;
     long nextSequence_ = 0;
-    bool behavioursDirty_ = false;
+    // Queues, and the batch each destroy pass works through; all keep their capacity across frames.
+    std::vector<GameObject*> destroyQueue_, destroyBatch_;
+    std::vector<Behaviour*> componentDestroyQueue_, componentDestroyBatch_;
+    std::vector<Behaviour*> mergeBatch_, mergeResult_;
+    bool destroyingQueued_ = false;
 };
 
 }  // namespace eng

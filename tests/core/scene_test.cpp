@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,103 @@ TEST_F(SceneTest, ObjectsCreatedDuringUpdateStartNextFrame) {
 TEST_F(SceneTest, FindSkipsInactiveObjects) {
     scene.CreateObject("hidden").SetActive(false);
     EXPECT_EQ(scene.Find("hidden"), nullptr);
+}
+
+TEST_F(SceneTest, LaterComponentsTakeTheirPlaceInExecutionOrder) {
+    GameObject& go = scene.CreateObject("a");
+    go.AddComponent<Recorder>("zero", 0);
+    go.AddComponent<Recorder>("ten", 10);
+    Frame();
+    scene.Destroy(&go.AddComponent<Recorder>("gone", 5));
+    go.AddComponent<Recorder>("alsoZero", 0);
+    go.AddComponent<Recorder>("first", -10);
+    Frame();
+    g_calls.clear();
+    scene.RunUpdate();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"first.Update", "zero.Update", "alsoZero.Update", "ten.Update"}));
+}
+
+TEST_F(SceneTest, UpdatePassesVisitOnlyBehavioursThatOverrideThem) {
+    struct Idle : Behaviour {};
+    struct LateOnly : Behaviour {
+        void LateUpdate() override { g_calls.push_back("late.LateUpdate"); }
+    };
+    struct Inherited : Recorder {
+        Inherited() : Recorder("inherited") {}
+    };
+    GameObject& go = scene.CreateObject("a");
+    go.AddComponent<Idle>();
+    go.AddComponent<LateOnly>();
+    go.AddComponent<Inherited>();
+    Frame();
+    EXPECT_EQ(scene.updatePassSize(), 1u);
+    EXPECT_EQ(scene.lateUpdatePassSize(), 2u);
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"inherited.Update", "late.LateUpdate", "inherited.LateUpdate"}));
+}
+
+// However a component is destroyed twice in one frame, its hooks run once and nothing freed is read.
+TEST(SceneDestroyTwice, HooksRunOnce) {
+    enum class Target { Component, Owner, OwnersParent };
+    struct Case {
+        const char* name;
+        Target first, second;
+    };
+    const Case cases[] = {
+        {"component twice", Target::Component, Target::Component},
+        {"component then owner", Target::Component, Target::Owner},
+        {"owner then component", Target::Owner, Target::Component},
+        {"owner then its parent", Target::Owner, Target::OwnersParent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_calls.clear();
+        Time time;
+        Scene scene(time);
+        GameObject& parent = scene.CreateObject("parent");
+        GameObject& go = scene.CreateObject("x", &parent.transform());
+        Recorder& component = go.AddComponent<Recorder>("x");
+        for (Target target : {c.first, c.second}) {
+            switch (target) {
+                case Target::Component: scene.Destroy(&component); break;
+                case Target::Owner: scene.Destroy(&go); break;
+                case Target::OwnersParent: scene.Destroy(&parent); break;
+            }
+        }
+        scene.EndFrame();
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "x.OnDestroy"), 1);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "x.OnDisable"), 1);
+    }
+}
+
+// An object destroyed from another's OnDestroy is torn down in the same pass, not freed before its hooks.
+TEST_F(SceneTest, ObjectDestroyedFromOnDestroyRunsItsHooks) {
+    struct DestroysOther : Behaviour {
+        GameObject* other = nullptr;
+        void OnDestroy() override { scene().Destroy(other); }
+    };
+    GameObject& first = scene.CreateObject("first");
+    GameObject& second = scene.CreateObject("second");
+    first.AddComponent<DestroysOther>().other = &second;
+    second.AddComponent<Recorder>("second");
+    g_calls.clear();
+    scene.Destroy(&first);
+    scene.EndFrame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"second.OnDisable", "second.OnDestroy"}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+TEST(SceneActive, IsTheNewestSceneStillAlive) {
+    Time time;
+    auto oldest = std::make_unique<Scene>(time);
+    auto middle = std::make_unique<Scene>(time);
+    auto newest = std::make_unique<Scene>(time);
+    EXPECT_EQ(Scene::Active(), newest.get());
+    middle.reset();
+    EXPECT_EQ(Scene::Active(), newest.get());
+    newest.reset();
+    EXPECT_EQ(Scene::Active(), oldest.get());
 }
 
 }  // namespace
