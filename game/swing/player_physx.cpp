@@ -66,7 +66,6 @@ void PlayerPhysx::Update() {
 }
 
 void PlayerPhysx::ResetPhysx() {
-    direction = DefaultDirection;
     acceleration = {};
     length = DistanceToParent();
 }
@@ -93,8 +92,6 @@ void PlayerPhysx::Move() {
         case Motion::SprintMotion: SprintMotion(); break;
     }
 }
-
-float PlayerPhysx::Constraints() { return SolveDistance(); }
 
 int PlayerPhysx::combo() const {
     const GameManager* gm = GameManager::existing();

@@ -61,7 +61,6 @@ public:
     void ResetPhysx() override;
     void AddForce(eng::Vec2 force, Space space) override;
     void Move() override;
-    float Constraints() override;
 
     // What the controller of this body says; an opponent's body answers from its own controller.
     virtual int combo() const;

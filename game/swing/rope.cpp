@@ -20,8 +20,11 @@ void Rope::Awake() {
     std::vector<RopePoint*> found;
     gameObject().GetComponentsInChildren(found, true);
     points_.assign(found.begin(), found.end());
+    // The chain relaxes each point towards the one before it.
+    for (std::size_t i = 1; i < points_.size(); ++i) points_[i]->parent = points_[i - 1];
     segments = static_cast<int>(points_.size());
     currentPoints_.reserve(points_.size() + 1);
+    chain_.Reserve(points_.size() + 1);
     lr_ = gameObject().GetComponent<eng::LineRenderer>();
     if (lr_) {
         lr_->positions.reserve(points_.size() + 1);
@@ -216,17 +219,6 @@ void Rope::OnLaunching() {
     }
 }
 
-int Rope::Relax(const std::vector<PhysxPoint*>& chain) {
-    int pass = 0;
-    while (pass < ConstraintIterations) {
-        ++pass;
-        float error = 0;
-        for (PhysxPoint* p : chain) error += p->Constraints();
-        if (error <= ConstraintError) break;
-    }
-    return pass;
-}
-
 void Rope::OnConnecting() {
     PlayerPhysx* body = player.get();
     const GameManager* gm = GameManager::existing();
@@ -245,7 +237,9 @@ void Rope::OnConnecting() {
         }
     }
     for (PhysxPoint* p : currentPoints_) p->Move();
-    Relax(currentPoints_);
+    chain_.Gather(currentPoints_);
+    chain_.Relax(scene(), ConstraintIterations, ConstraintError);
+    chain_.Scatter(currentPoints_);
     body->Rotate();
     ShowChain();
 }

@@ -10,6 +10,7 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "game/flow/catalogues.h"
+#include "game/swing/rope_chain.h"
 #include "game/flow/ports.h"
 
 namespace eng {
@@ -73,9 +74,6 @@ public:
 
     // One step of the attached rope: moving anchor, integration, relaxation, body turn.
     void OnConnecting();
-    // Relaxes the chain's distance constraints until the summed squared error is at most
-    // ConstraintError, at most ConstraintIterations passes; returns the passes made.
-    static int Relax(const std::vector<PhysxPoint*>& chain);
     void OnLaunching();
 
     void Awake() override;
@@ -91,6 +89,7 @@ private:
 
     std::vector<PhysxPoint*> points_;
     std::vector<PhysxPoint*> currentPoints_;
+    RopeChain chain_;
     eng::LineRenderer* lr_ = nullptr;
     eng::RoutineHandle trackRoutine_;
 };

@@ -14,7 +14,6 @@ void RopePoint::Start() {
 
 void RopePoint::ResetPhysx() {
     prevPosition = position();
-    direction = DefaultDirection;
     acceleration = {};
     length = DistanceToParent();
 }
