@@ -12,7 +12,6 @@ public:
     void Cancel() { pending_.clear(); }
     // Advances every warning by the frame's time; returns the heights of those that ended.
     std::vector<float> Advance(float seconds);
-    bool empty() const { return pending_.empty(); }
 
 private:
     struct Warning {
