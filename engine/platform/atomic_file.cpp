@@ -84,7 +84,10 @@ fs::path TemporaryNameFor(const fs::path& target) {
 
 // The writer's process id in a temporary name made for target, or nullopt for any other name.
 std::optional<pid_t> WriterOf(const std::string& name, const fs::path& target) {
-    const std::string prefix = "." + target.filename().string() + std::string(kTemporaryMark);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string&&.
+    std::string prefix = ".";
+    prefix += target.filename().string();
+    prefix += kTemporaryMark;
     if (!name.starts_with(prefix)) return std::nullopt;
     const std::string_view rest = std::string_view(name).substr(prefix.size());
     pid_t pid = 0;
