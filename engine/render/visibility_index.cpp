@@ -186,9 +186,13 @@ void VisibilityIndex::CollectCandidates(std::span<const CameraView> cameras) {
         }
     }
     // Hooks run, and visible renderers are listed, in creation order, as if every one was visited.
-    std::sort(candidates_.begin(), candidates_.end(), [](const Renderer2D* a, const Renderer2D* b) {
+    // A quiet frame's candidates are the last visible ones, already in order.
+    const auto byCreation = [](const Renderer2D* a, const Renderer2D* b) {
         return a->membership_.order < b->membership_.order;
-    });
+    };
+    if (!std::is_sorted(candidates_.begin(), candidates_.end(), byCreation)) {
+        std::sort(candidates_.begin(), candidates_.end(), byCreation);
+    }
 }
 
 }  // namespace eng
