@@ -32,7 +32,7 @@ GameManager* GameManager::instance() {
 
 GameManager* GameManager::existing() { return g_instance.get(); }
 
-GameSave* GameManager::save() { return GameSave::instance(); }
+GameSave* GameManager::save() { return GameSave::existing(); }
 
 bool GameManager::IsGuideActive() const { return windows && save() && !save()->finishGuide(); }
 

@@ -139,7 +139,7 @@ GameSave::GameSave() : xml_(std::make_unique<pugi::xml_document>()) {}
 // The writer's destruction flushes the last snapshot.
 GameSave::~GameSave() = default;
 
-GameSave* GameSave::instance() { return g_instance.get(); }
+GameSave* GameSave::existing() { return g_instance.get(); }
 
 void GameSave::Awake() {
     if (GameSave* existing = g_instance.get(); existing && existing != this) {

@@ -68,7 +68,8 @@ public:
     GameSave();
     ~GameSave() override;
 
-    static GameSave* instance();
+    // The open save game, if the scene has one; never creates it.
+    static GameSave* existing();
 
     // Loads (or creates) the save in the data folder, merging an older layout into the template.
     // Awake does this with the platform's data folder and the template resource.

@@ -30,7 +30,7 @@ void PreparationDisplay::Awake() {
 }
 
 void PreparationDisplay::Start() {
-    if (GameSave* save = GameSave::instance())
+    if (GameSave* save = GameSave::existing())
         ropeChanged_ = save->onCurrentRopeChanged.Listen([this](int id) { SetRope(id); });
 }
 
