@@ -2,6 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/log.h"
 
 namespace eng {
@@ -68,13 +71,24 @@ std::unique_ptr<Font> Font::FindDefault(std::string& error) {
 std::unique_ptr<Font> Font::FromFile(const std::filesystem::path& file, int faceIndex, std::string& error) {
     if (!AcquireTtf(error)) return nullptr;
     std::unique_ptr<Font> font(new Font(file, faceIndex));
-    FontPtr probe(TTF_OpenFontIndex(file.c_str(), 16, faceIndex));
+    std::ifstream in(file, std::ios::binary);
+    font->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    FontPtr probe = font->Open(16);
     if (!probe) {
         error = "cannot open font '" + file.string() + "': " + TTF_GetError();
         return nullptr;
     }
     font->faces_.push_back({16, false, 0, std::move(probe)});
     return font;
+}
+
+FontPtr Font::Open(int pixelSize) const {
+    if (bytes_.empty()) {
+        TTF_SetError("the file could not be read");
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    return FontPtr(source ? TTF_OpenFontIndexRW(source, 1, pixelSize, faceIndex_) : nullptr);
 }
 
 Font::~Font() {
@@ -88,7 +102,7 @@ TTF_Font* Font::Face(int pixelSize, bool bold, int outline) {
     for (const Entry& e : faces_) {
         if (e.pixelSize == pixelSize && e.bold == bold && e.outline == outline) return e.face.get();
     }
-    FontPtr face(TTF_OpenFontIndex(file_.c_str(), pixelSize, faceIndex_));
+    FontPtr face = Open(pixelSize);
     if (!face) {
         Log::Error("cannot open font '" + file_.string() + "' at " + std::to_string(pixelSize) +
                    " px: " + TTF_GetError());

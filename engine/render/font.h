@@ -1,5 +1,6 @@
 #pragma once
-// The game's typeface, opened with SDL2_ttf once per pixel size and style (then cached).
+// The game's typeface, opened with SDL2_ttf once per pixel size and style (then cached). The file
+// is read once, so a new size later costs no file access.
 // FindDefault asks fontconfig for a face that covers both Chinese and Latin text, preferring
 // "WenQuanYi Micro Hei" (Debian package fonts-wqy-microhei).
 #include <filesystem>
@@ -27,6 +28,7 @@ public:
 
 private:
     Font(std::filesystem::path file, int faceIndex) : file_(std::move(file)), faceIndex_(faceIndex) {}
+    FontPtr Open(int pixelSize) const;
 
     struct Entry {
         int pixelSize;
@@ -36,6 +38,7 @@ private:
     };
     std::filesystem::path file_;
     int faceIndex_;
+    std::string bytes_;  // the file, read by the faces as they need it
     std::vector<Entry> faces_;
 };
 

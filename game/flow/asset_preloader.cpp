@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
+#include "engine/resources/text_assets.h"
 
 namespace vs {
 
@@ -38,8 +39,14 @@ constexpr Folder kGameFolders[] = {
     {"Forest/Parts", PreloadKind::Template, false, nullptr},
     {"Desert", PreloadKind::Template, false, nullptr},
     {"Cavern", PreloadKind::Template, false, nullptr},
+    {"Forest/Decor", PreloadKind::Template, false, nullptr},
+    {"Desert/Decor", PreloadKind::Template, false, nullptr},
+    {"Cavern/Decor", PreloadKind::Template, false, nullptr},
+    {"Sky", PreloadKind::Template, false, nullptr},
     {"Rope", PreloadKind::Material, false, nullptr},
+    {"Forest/Materials", PreloadKind::Material, false, nullptr},
     {"Desert/Materials", PreloadKind::Material, false, nullptr},
+    {"Config", PreloadKind::Json, false, nullptr},
     {"Anim", PreloadKind::AnimatorController, true, "Controller"},
     {"Sound", PreloadKind::AudioClip, false, nullptr},
 };
@@ -155,6 +162,7 @@ void AssetPreloader::Load(eng::Resources& resources, const PreloadJob& job) {
         case PreloadKind::Material: asset = resources.Load<eng::Material>(job.path); break;
         case PreloadKind::AnimatorController: asset = resources.Load<eng::AnimatorController>(job.path); break;
         case PreloadKind::AudioClip: asset = resources.Load<eng::AudioClip>(job.path); break;
+        case PreloadKind::Json: asset = resources.Load<eng::JsonAsset>(job.path); break;
     }
     if (asset) kept_.push_back(std::move(asset));
 }

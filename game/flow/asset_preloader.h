@@ -1,6 +1,6 @@
 #pragma once
 // Loads, a little each frame while the logo shows, what the game scene will ask for: its
-// templates, materials, animations, sounds, the font and above all the sprites, whose
+// templates, tuning, materials, animations, sounds, the font and above all the sprites, whose
 // rasterising is most of start-up. A worker thread rasterises the sprites ahead of the frames that
 // upload them. It keeps everything loaded for the rest of the run, so the game's frames neither
 // read files nor rasterise, and unloading unused assets cannot drop them.
@@ -18,7 +18,7 @@ class Resources;
 
 namespace vs {
 
-enum class PreloadKind { Sprite, Template, Material, AnimatorController, AudioClip };
+enum class PreloadKind { Sprite, Template, Material, AnimatorController, AudioClip, Json };
 
 struct PreloadJob {
     PreloadKind kind;

@@ -51,12 +51,14 @@ TEST_F(ListGameAssetsTest, NamesEachAssetOnceByResourcePath) {
     Touch(first / "Anim/Owl/Fly.json");  // a clip: its controller loads it
     Touch(second / "Sound/coin.wav");
     Touch(first / "Rope/Rope0.json");
+    Touch(first / "Config/MapConfig.json");
 
     EXPECT_EQ(Listed(PreloadKind::Sprite), (std::vector<std::string>{"Sprites/Forest/tree", "Sprites/Logo/logo"}));
     EXPECT_EQ(Listed(PreloadKind::Template), (std::vector<std::string>{"Scenes/Game", "Role/Ranger"}));
     EXPECT_EQ(Listed(PreloadKind::AnimatorController), (std::vector<std::string>{"Anim/Owl/Controller"}));
     EXPECT_EQ(Listed(PreloadKind::AudioClip), (std::vector<std::string>{"Sound/coin"}));
     EXPECT_EQ(Listed(PreloadKind::Material), (std::vector<std::string>{"Rope/Rope0"}));
+    EXPECT_EQ(Listed(PreloadKind::Json), (std::vector<std::string>{"Config/MapConfig"}));
 }
 
 TEST_F(ListGameAssetsTest, SpritesComeFirstSoTheWorkerCanRunAhead) {
