@@ -242,6 +242,9 @@ void Scene::UnlistDestroyed() {
     passListsHaveHoles_ = true;
     std::erase_if(added_, destroyed);
     std::erase_if(pendingWake_, destroyed);
+    // A hook may have queued what its own teardown then took along.
+    std::erase_if(componentDestroyQueue_, destroyed);
+    std::erase_if(destroyQueue_, [](const GameObject* o) { return o->tornDown_; });
     for (auto& entry : tracked_) std::erase_if(entry.second, destroyed);
 }
 

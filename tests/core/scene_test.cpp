@@ -253,6 +253,25 @@ TEST_F(SceneTest, ObjectDestroyedFromOnDestroyRunsItsHooks) {
     EXPECT_EQ(scene.objectCount(), 0u);
 }
 
+// The owner's teardown takes the queued sibling along; nothing is left queued that was freed.
+TEST_F(SceneTest, SiblingQueuedFromOnDestroyGoesWithItsOwner) {
+    struct DestroysSiblingThenOwner : Behaviour {
+        Behaviour* sibling = nullptr;
+        void OnDestroy() override {
+            scene().Destroy(sibling);
+            scene().Destroy(&gameObject());
+        }
+    };
+    GameObject& go = scene.CreateObject("x");
+    auto& first = go.AddComponent<DestroysSiblingThenOwner>();
+    first.sibling = &go.AddComponent<Recorder>("sibling");
+    g_calls.clear();
+    scene.Destroy(&first);
+    scene.EndFrame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"sibling.OnDisable", "sibling.OnDestroy"}));
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
 TEST(SceneActive, IsTheNewestSceneStillAlive) {
     Time time;
     auto oldest = std::make_unique<Scene>(time);
