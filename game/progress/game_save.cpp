@@ -161,8 +161,9 @@ void GameSave::Awake() {
 void GameSave::Start() { StartRoutine(PlayTimeRoutine()); }
 
 void GameSave::OnDestroy() {
-    // A change of the last frame must not be lost when the game closes.
-    if (saveCorou_) WriteNow();
+    // A change of the last frame must not be lost when the game closes; the scene may have
+    // stopped the pending write's routine already.
+    if (unsaved_) WriteNow();
     Flush();
     if (g_instance == this) g_instance.Reset();
 }
@@ -198,28 +199,23 @@ void GameSave::LoadXML(const std::string& templateText, const SaveFileAccess& ac
         const pugi::xml_parse_result parsed = xml_->load_buffer(file.bytes.data(), file.bytes.size());
         if (parsed && LooksLikeASave(*xml_)) return;
         xml_->reset();
-        if (!KeepAside(parsed ? std::string("no root, role or rope") : std::string(parsed.description()), access)) {
-            xml_->load_string(templateText.c_str());
-            return;
-        }
+        KeepAside(parsed ? std::string("no root, role or rope") : std::string(parsed.description()), access);
     }
-    // A fresh save is on disk before the first frame.
     xml_->load_string(templateText.c_str());
+    // A fresh save is on disk before the first frame (unless saving is off).
     WriteNow();
     Flush();
 }
 
-bool GameSave::KeepAside(const std::string& why, const SaveFileAccess& access) {
+void GameSave::KeepAside(const std::string& why, const SaveFileAccess& access) {
     std::filesystem::path aside = path_;
     aside += ".broken-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
     const std::string problem = "\"" + path_.string() + "\" is not a readable save (" + why + ")";
     if (const std::error_code error = access.rename(path_, aside)) {
-        DisableSaving(problem + " and could not be moved aside to \"" + aside.filename().string() + "\" (" +
-                      error.message() + ")");
-        return false;
+        return DisableSaving(problem + " and could not be moved aside to \"" + aside.filename().string() + "\" (" +
+                             error.message() + ")");
     }
     eng::Log::Error("save: " + problem + "; kept as \"" + aside.filename().string() + "\", starting from the template");
-    return true;
 }
 
 void GameSave::DisableSaving(const std::string& reason) {
@@ -458,7 +454,9 @@ void GameSave::SetMapCoinUnlock(int mapIndex, bool isUnlock) {
 }
 
 void GameSave::SaveXML() {
-    if (saveCorou_ || path_.empty() || savingDisabled()) return;
+    if (path_.empty() || savingDisabled()) return;
+    unsaved_ = true;
+    if (saveCorou_) return;
     saveCorou_ = StartRoutine(SaveRoutine());
     // Not running (no frames yet, or inactive): write at once rather than lose the change.
     if (!saveCorou_) WriteNow();
@@ -474,6 +472,7 @@ void GameSave::WriteNow() {
     if (!writer_ || savingDisabled()) return;
     writer_->Submit(Serialize(*xml_));
     ++writeCount_;
+    unsaved_ = false;
 }
 
 eng::Routine GameSave::PlayTimeRoutine() {

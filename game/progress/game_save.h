@@ -177,8 +177,8 @@ private:
     void SetAmount(Period period, Stat stat, float value);
     void SetCount(Period period, Stat stat, std::int64_t value);
     void LoadXML(const std::string& templateText, const SaveFileAccess& access);
-    // Keeps the unparsable file for a human to look at; false when it could not be moved.
-    bool KeepAside(const std::string& why, const SaveFileAccess& access);
+    // Keeps the unparsable file for a human to look at; saving goes off when it cannot be moved.
+    void KeepAside(const std::string& why, const SaveFileAccess& access);
     void DisableSaving(const std::string& reason);
     void WriteNow();
     void SetLeaf(const char* path, const std::string& text);
@@ -197,6 +197,7 @@ private:
     std::array<std::array<std::int64_t, kStatCount>, 2> counts_{};
     float bgmVolume_ = 1, soundVolume_ = 1;
     eng::RoutineHandle saveCorou_;
+    bool unsaved_ = false;  // a change not yet in a snapshot
     int writeCount_ = 0;
     std::string savingDisabledReason_;
     std::unique_ptr<eng::BackgroundWriter> writer_;

@@ -319,6 +319,17 @@ TEST_F(GameSaveTest, SnapshotsAreWrittenInTheBackgroundAndTheLastOneWins) {
     EXPECT_NE(File().find("<coin>51</coin>"), std::string::npos);
 }
 
+TEST_F(GameSaveTest, ChangeOfTheLastFrameIsWrittenWhenTheSceneCloses) {
+    {
+        testing::GameScene closing;
+        GameSave& save = closing.scene.CreateObject("GameSave").AddComponent<GameSave>();
+        save.Open(folder, TemplateText());
+        closing.Frame();
+        save.SetCoin(77);
+    }  // the scene stops every routine, the pending write's too, before it destroys the objects
+    EXPECT_NE(File().find("<coin>77</coin>"), std::string::npos);
+}
+
 TEST_F(GameSaveTest, LeafThatStillDoesNotParseTakesTheTemplateValue) {
     WriteFile(Edited("<coin>0</coin>", "<coin>lots</coin>"));
     GameSave& save = Open();
