@@ -49,22 +49,22 @@ void TimeTeardown(benchmark::State& state, TearDown tearDown) {
 }
 
 // Every other object goes, so the survivors are spread over every list.
-void DestroyHalf(benchmark::State& state) {
+void SceneDestroyHalf(benchmark::State& state) {
     TimeTeardown(state, [](eng::Scene& scene, const std::vector<eng::GameObject*>& objects) {
         for (std::size_t i = 0; i < objects.size(); i += 2) scene.Destroy(objects[i]);
         scene.EndFrame();
     });
 }
-BENCHMARK(DestroyHalf)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(SceneDestroyHalf)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 // A restart: every object unloaded at once.
-void UnloadAll(benchmark::State& state) {
+void SceneUnloadAll(benchmark::State& state) {
     TimeTeardown(state, [](eng::Scene& scene, const std::vector<eng::GameObject*>&) { scene.UnloadNonPersistent(); });
 }
-BENCHMARK(UnloadAll)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(SceneUnloadAll)->Arg(1000)->Arg(8000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 // One frame of a world where few pieces update: the update pass should not visit the rest.
-void UpdateFrame(benchmark::State& state) {
+void SceneUpdatePasses(benchmark::State& state) {
     eng::Time time;
     eng::Scene scene(time);
     for (int i = 0; i < 8000; ++i) {
@@ -78,6 +78,6 @@ void UpdateFrame(benchmark::State& state) {
         scene.RunLateUpdate();
     }
 }
-BENCHMARK(UpdateFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SceneUpdatePasses)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
