@@ -110,6 +110,16 @@ float Audio::PlaybackTime(Voice voice) const {
     return voices_.Position(voice, Now());
 }
 
+std::vector<float> Audio::PlayingVolumes(const void* owner) const {
+    std::vector<float> volumes;
+    for (int channel = 0; channel < voices_.channelCount(); ++channel) {
+        const Voice voice = voices_.VoiceOf(channel);
+        const VoiceTable::Slot* slot = voices_.Find(voice);
+        if (slot && slot->owner == owner && voices_.IsPlaying(voice, Now())) volumes.push_back(slot->volume);
+    }
+    return volumes;
+}
+
 template <class Action>
 void Audio::ForEachOwned(const void* owner, Action action) {
     if (!owner) return;

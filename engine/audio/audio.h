@@ -5,6 +5,7 @@
 // by the game's unscaled clock, so logic waiting for a sound's end behaves the same.
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_group.h"
 #include "engine/audio/voice_table.h"
@@ -54,6 +55,9 @@ public:
     bool IsPlaying(Voice voice) const;
     // Seconds into the clip (wrapped for loops).
     float PlaybackTime(Voice voice) const;
+
+    // The volumes (before the master volume) of an owner's sounds still playing, one-shots included.
+    std::vector<float> PlayingVolumes(const void* owner) const;
 
     void StopAll(const void* owner);
     void PauseAll(const void* owner);

@@ -1,0 +1,12 @@
+#pragma once
+namespace eng {
+class ComponentRegistry;
+}
+
+namespace vs {
+
+// "Localization" (languageConfig: a table's resource path) and "SoundManager" (uiSoundConfig,
+// and optionally bgmSource and soundSource: paths of AudioSource objects in the template).
+void RegisterProgressComponents(eng::ComponentRegistry& registry);
+
+}  // namespace vs
