@@ -36,12 +36,19 @@ bool IsValidDeviceId(std::string_view text) {
 
 std::string LoadOrCreateDeviceId(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / kDeviceIdFile;
-    if (std::optional<std::string> stored = ReadFile(file)) {
-        std::string_view id = TrimLineEnd(*stored);
+    RemoveStaleTemporaryFiles(file);
+    const FileContent stored = ReadFileContent(file);
+    if (stored.status == FileContent::Status::Read) {
+        std::string_view id = TrimLineEnd(stored.bytes);
         if (IsValidDeviceId(id)) return std::string(id);
         Log::Warning("device id in " + file.string() + " is not valid; creating a new one");
     }
     std::string id = NewDeviceId();
+    if (stored.status == FileContent::Status::Unreadable) {
+        Log::Warning("cannot read the device id in " + file.string() + " (" + stored.problem +
+                     "); a new one for this run only, the file stays as it is");
+        return id;
+    }
     if (!WriteFileAtomically(file, id + "\n")) Log::Warning("device id kept for this run only");
     return id;
 }

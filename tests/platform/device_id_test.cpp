@@ -1,6 +1,7 @@
 #include "engine/platform/device_id.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/platform.h"
@@ -32,6 +33,21 @@ TEST_F(DeviceId, DamagedFileIsReplacedByAValidId) {
     const std::string id = IdOfNewPlatform();
     EXPECT_TRUE(IsValidDeviceId(id));
     EXPECT_EQ(IdOfNewPlatform(), id);
+}
+
+TEST_F(DeviceId, UnreadableFileNeitherBlocksNorIsReplaced) {
+    const std::filesystem::path file = folder.path() / kDeviceIdFile;
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    EXPECT_TRUE(IsValidDeviceId(IdOfNewPlatform())) << "an id for this run";
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+}
+
+TEST_F(DeviceId, TemporaryFileOfAKilledWriteIsRemoved) {
+    // 2^22 + 1 lies beyond the kernel's largest process id, so no process has it.
+    const std::filesystem::path stale = folder.path() / (std::string(".") + kDeviceIdFile + ".tmp-4194305-1");
+    ASSERT_TRUE(WriteFileAtomically(stale, "half"));
+    IdOfNewPlatform();
+    EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
 TEST(DeviceIdFormat, AcceptsOnly32LowercaseHexDigits) {
