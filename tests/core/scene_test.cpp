@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,40 +237,35 @@ TEST(SceneDestroyTwice, HooksRunOnce) {
     }
 }
 
-// An object destroyed from another's OnDestroy is torn down in the same pass, not freed before its hooks.
-TEST_F(SceneTest, ObjectDestroyedFromOnDestroyRunsItsHooks) {
-    struct DestroysOther : Behaviour {
-        GameObject* other = nullptr;
-        void OnDestroy() override { scene().Destroy(other); }
+// What an OnDestroy hook destroys is torn down in the same end of frame, its hooks once, and nothing
+// freed stays queued or is read.
+TEST(SceneDestroyFromOnDestroy, VictimsAreTornDownOnce) {
+    struct DestroysOnDestroy : Behaviour {
+        std::function<void()> hook;
+        void OnDestroy() override { hook(); }
     };
-    GameObject& first = scene.CreateObject("first");
-    GameObject& second = scene.CreateObject("second");
-    first.AddComponent<DestroysOther>().other = &second;
-    second.AddComponent<Recorder>("second");
-    g_calls.clear();
-    scene.Destroy(&first);
-    scene.EndFrame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"second.OnDisable", "second.OnDestroy"}));
-    EXPECT_EQ(scene.objectCount(), 0u);
-}
-
-// The owner's teardown takes the queued sibling along; nothing is left queued that was freed.
-TEST_F(SceneTest, SiblingQueuedFromOnDestroyGoesWithItsOwner) {
-    struct DestroysSiblingThenOwner : Behaviour {
-        Behaviour* sibling = nullptr;
-        void OnDestroy() override {
-            scene().Destroy(sibling);
-            scene().Destroy(&gameObject());
-        }
+    struct Case {
+        const char* name;
+        bool victimOnOwner;
     };
-    GameObject& go = scene.CreateObject("x");
-    auto& first = go.AddComponent<DestroysSiblingThenOwner>();
-    first.sibling = &go.AddComponent<Recorder>("sibling");
-    g_calls.clear();
-    scene.Destroy(&first);
-    scene.EndFrame();
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"sibling.OnDisable", "sibling.OnDestroy"}));
-    EXPECT_EQ(scene.objectCount(), 0u);
+    for (const Case& c : {Case{"another object", false}, Case{"a sibling, then the owner", true}}) {
+        SCOPED_TRACE(c.name);
+        Time time;
+        Scene scene(time);
+        GameObject& owner = scene.CreateObject("owner");
+        GameObject& victimHost = c.victimOnOwner ? owner : scene.CreateObject("other");
+        Recorder& victim = victimHost.AddComponent<Recorder>("victim");
+        auto& destroyer = owner.AddComponent<DestroysOnDestroy>();
+        destroyer.hook = [&] {
+            if (c.victimOnOwner) scene.Destroy(&victim);
+            scene.Destroy(&victimHost);
+        };
+        g_calls.clear();
+        scene.Destroy(&destroyer);
+        scene.EndFrame();
+        EXPECT_EQ(g_calls, (std::vector<std::string>{"victim.OnDisable", "victim.OnDestroy"}));
+        EXPECT_EQ(scene.objectCount(), c.victimOnOwner ? 0u : 1u);
+    }
 }
 
 TEST(SceneActive, IsTheNewestSceneStillAlive) {
