@@ -17,11 +17,13 @@
 #include "game/flow/rotation.h"
 #include "game/flow/template_fields.h"
 #include "game/progress/game_save.h"
+#include "game/progress/progress_components.h"
 #include "game/swing/camera_control.h"
 #include "game/swing/player_control.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
 #include "game/swing/rope_point.h"
+#include "game/ui/localization_widgets.h"
 #include "game/world/building_linkable.h"
 #include "game/world/collision/bullet.h"
 #include "game/world/collision/cavern_passages.h"
@@ -59,12 +61,7 @@ void LoadPlayerPhysx(PlayerPhysx& p, const Json& f, TemplateContext& c) {
 
 void LoadPlayerControl(PlayerControl& p, const Json& f, TemplateContext& c) {
     ReadTemplate(f, "dust", p.dust, c);
-    if (const Json* sounds = eng::FindField(f, "ropeLaunch"); sounds && sounds->is_array()) {
-        for (const Json& s : *sounds) {
-            if (s.is_string()) p.soundConfig.ropeLaunch.push_back(s.get<std::string>());
-        }
-    }
-    eng::ReadString(f, "fall", p.soundConfig.fall, c);
+    p.soundConfig = ReadRoleSoundConfig(f, {c.resources(), c.templateName()});
 }
 
 void LoadRope(Rope& r, const Json& f, TemplateContext& c) {
@@ -168,14 +165,12 @@ void LoadSnail(Snail& s, const Json& f, TemplateContext& c) {
 
 void LoadBullet(Bullet& b, const Json& f, TemplateContext& c) {
     ReadTemplate(f, "effect", b.effect, c);
-    eng::ReadString(f, "sound", b.sound, c);
-    eng::ReadFloat(f, "soundVolume", b.soundVolume, c);
+    SoundItemReader{c.resources(), c.templateName()}.Read(f, "sound", b.sound);
 }
 
 void LoadPursuer(Pursuer& p, const Json& f, TemplateContext& c) {
     ReadTemplate(f, "effect", p.effect, c);
-    eng::ReadString(f, "sound", p.sound, c);
-    eng::ReadFloat(f, "soundVolume", p.soundVolume, c);
+    SoundItemReader{c.resources(), c.templateName()}.Read(f, "sound", p.sound);
 }
 
 void LoadDistanceFlag(DistanceFlag& d, const Json& f, TemplateContext& c) {
@@ -223,6 +218,8 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<SkyElementLinkable>("SkyElementLinkable", LoadSkyElement);
     registry.Register<MapCreater>("MapCreater", LoadMapCreater);
     RegisterWorldScenery(registry);
+    RegisterProgressComponents(registry);
+    RegisterLocalizationWidgets(registry);
 }
 
 }  // namespace vs

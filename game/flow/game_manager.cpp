@@ -14,6 +14,7 @@
 #include "game/flow/input_unified.h"
 #include "game/flow/physx.h"
 #include "game/progress/game_save.h"
+#include "game/progress/sound_manager.h"
 
 namespace vs {
 namespace {
@@ -60,11 +61,15 @@ void GameManager::LoadCatalogues() {
     if (const auto* json = load("MapConfig")) mapConfig = ParseMapConfig(*json);
     if (const auto* json = load("RoleConfig")) roleConfig = ParseRoleConfig(*json);
     if (const auto* json = load("RopeConfig")) ropeConfig = ParseRopeConfig(*json);
+    if (const auto* json = load("bgmSoundConfig")) {
+        bgmSoundConfig = ReadBGMSoundConfig(*json, {*resources, "Config/bgmSoundConfig"});
+    }
     pursuerTemplate_ = resources->Load<eng::Template>(std::string(OtherPaht) + "Pursuer");
 }
 
 void GameManager::Start() {
     if (windows) windows->ShowWindow("MainMenuUI");
+    PlayMenuBGM();
     SetRope(save() ? save()->currentRope() : 0);
     SetRole(save() ? save()->currentRole() : 0);
     if (mapCreater) mapCreater->InitializationCreate();
@@ -172,7 +177,7 @@ void GameManager::StartGame() {
     if (mapCreater) mapCreater->Recreate();
     isWaiting = false;
     startRoutine = StartRoutine(StartGameCorou());
-    if (sound) sound->PlayBGM("forest");
+    PlayMapBGM(MapType::Forest);
 }
 
 eng::Routine GameManager::CheckClick() {
@@ -260,12 +265,17 @@ MapType GameManager::GetMapTypeByPos(float xPos) const {
     return MapType::Forest;
 }
 
+void GameManager::PlayMenuBGM() {
+    if (SoundManager* sound = SoundManager::existing()) sound->PlayBGM(bgmSoundConfig.mainMenu);
+}
+
 void GameManager::PlayMapBGM(MapType type) {
+    SoundManager* sound = SoundManager::existing();
     if (!sound) return;
     switch (type) {
-        case MapType::Forest: sound->PlayBGM("forest"); break;
-        case MapType::Desert: sound->PlayBGM("desert"); break;
-        case MapType::Cavern: sound->PlayBGM("cavern"); break;
+        case MapType::Forest: sound->PlayBGM(bgmSoundConfig.forest); break;
+        case MapType::Desert: sound->PlayBGM(bgmSoundConfig.desert); break;
+        case MapType::Cavern: sound->PlayBGM(bgmSoundConfig.cavern); break;
         case MapType::None: break;
     }
 }

@@ -14,6 +14,7 @@
 #include "game/flow/map_type.h"
 #include "game/flow/part_ref.h"
 #include "game/flow/ports.h"
+#include "game/progress/sound_item.h"
 
 namespace eng {
 class GameObject;
@@ -75,6 +76,7 @@ public:
     MapConfig mapConfig;
     RoleConfig roleConfig;
     RopeConfig ropeConfig;
+    BGMSoundConfig bgmSoundConfig;
     const RoleItem* roleItem = nullptr;
     const RopeItem* ropeItem = nullptr;
 
@@ -90,7 +92,6 @@ public:
     HudPort* gameUI = nullptr;
     MapPort* mapCreater = nullptr;
     WindowPort* windows = nullptr;
-    SoundPort* sound = nullptr;
 
     float distance() const { return distance_; }
     void SetDistance(float value);
@@ -124,6 +125,7 @@ public:
     void PlayerSlow(bool isStart);
     MapType GetMapTypeByPos(float xPos) const;
     void PlayMapBGM(MapType type);
+    void PlayMenuBGM();
 
     // End of a run and the next one.
     void PlayerDeath();

@@ -130,7 +130,7 @@ void GameManager::ReturnMainMenuCallback() {
     isGaming = false;
     isDead = false;
     Physx::Pause = false;
-    if (sound) sound->PlayBGM("mainMenu");
+    PlayMenuBGM();
 }
 
 void GameManager::RefreshGameSave() {

@@ -78,16 +78,6 @@ public:
     virtual void StopSlow() = 0;
 };
 
-// Music and effects.
-class SoundPort {
-public:
-    virtual ~SoundPort() = default;
-    // entry: "mainMenu", "forest", "cavern" or "desert".
-    virtual void PlayBGM(const std::string& entry) = 0;
-    // clip: a resource path under "Sound/".
-    virtual void PlaySound(const std::string& clip, float volume) = 0;
-};
-
 }  // namespace vs
 
 namespace vs {

@@ -15,6 +15,7 @@
 #include "game/flow/input_unified.h"
 #include "game/flow/world_queries.h"
 #include "game/progress/game_save.h"
+#include "game/progress/sound_manager.h"
 #include "game/swing/camera_control.h"
 #include "game/swing/contact_element.h"
 #include "game/swing/linkable_element.h"
@@ -209,9 +210,8 @@ void PlayerControl::SpawnDust(eng::Vec3 at) {
     if (dust) eng::Instantiate(scene(), *dust, nullptr, at);
 }
 
-void PlayerControl::PlaySound(const std::string& clip) {
-    GameManager* gm = GameManager::existing();
-    if (gm && gm->sound && !clip.empty()) gm->sound->PlaySound(clip, 1);
+void PlayerControl::PlaySound(const SoundItem& item) {
+    if (SoundManager* sound = SoundManager::existing()) sound->PlaySound(item);
 }
 
 }  // namespace vs

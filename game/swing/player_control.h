@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "game/progress/sound_item.h"
 
 namespace eng {
 class Camera;
@@ -21,12 +22,6 @@ namespace vs {
 class Rope;
 class PlayerPhysx;
 class LinkableElement;
-
-struct RoleSoundConfig {
-    // One is picked at random per launch.
-    std::vector<std::string> ropeLaunch;
-    std::string fall;
-};
 
 class PlayerControl : public eng::Behaviour {
 public:
@@ -63,7 +58,7 @@ private:
     // Knocks the character back at a quarter of its speed and lets go of the rope.
     void KnockBack();
     void SpawnDust(eng::Vec3 at);
-    void PlaySound(const std::string& clip);
+    static void PlaySound(const SoundItem& item);
 };
 
 }  // namespace vs

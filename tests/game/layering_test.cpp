@@ -15,7 +15,7 @@ namespace vs {
 namespace {
 
 // Lowest first. "" is game/ itself: the installation that puts every part together.
-constexpr std::array<std::string_view, 6> kLayers = {"progress", "flow", "swing", "world", "devtools", ""};
+constexpr std::array<std::string_view, 8> kLayers = {"progress", "flow", "swing", "world", "ui", "hud", "devtools", ""};
 
 std::optional<std::size_t> LayerOf(std::string_view folder) {
     for (std::size_t i = 0; i < kLayers.size(); ++i) {
@@ -44,7 +44,9 @@ TEST(LayeringTest, TheRuleAllowsOnlyDownwardIncludes) {
         {"world", "world", true},   {"world", "swing", true}, {"swing", "flow", true},
         {"flow", "progress", true}, {"", "devtools", true},   {"flow", "swing", false},
         {"swing", "world", false},  {"flow", "world", false}, {"progress", "flow", false},
-        {"world", "", false},       {"ui", "flow", false},    {"flow", "ui", false},
+        {"world", "", false},       {"ui", "flow", true},     {"flow", "ui", false},
+        {"ui", "world", true},      {"world", "ui", false},   {"devtools", "ui", true},
+        {"hud", "ui", true},        {"ui", "hud", false},     {"devtools", "hud", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << "\"" << c.from << "\" -> \"" << c.to << "\"";

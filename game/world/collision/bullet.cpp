@@ -6,13 +6,13 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/flow/physx.h"
+#include "game/progress/sound_manager.h"
 
 namespace vs {
 
 void Bullet::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!PickupGateOpen(other)) return;
-    GameManager* gm = GameManager::existing();
-    if (gm && gm->sound && !sound.empty()) gm->sound->PlaySound(sound, soundVolume);
+    if (SoundManager* sounds = SoundManager::existing()) sounds->PlaySound(sound);
     SpawnEffect();
     scene().Destroy(&gameObject());
 }

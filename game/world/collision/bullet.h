@@ -1,6 +1,5 @@
 #pragma once
-#include <string>
-
+#include "game/progress/sound_item.h"
 #include "game/world/collision/collision_element.h"
 
 namespace vs {
@@ -10,8 +9,7 @@ namespace vs {
 class Bullet : public CollisionElement {
 public:
     Contact contact() const override { return Contact::Bullet; }
-    std::string sound;
-    float soundVolume = 1;
+    SoundItem sound;
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void Update() override;

@@ -6,11 +6,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
-#include "engine/resources/resources.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/flow/physx.h"
-#include "game/progress/game_save.h"
+#include "game/progress/sound_manager.h"
 
 namespace vs {
 
@@ -21,11 +20,7 @@ float Pursuer::ChaseVolume(float gap) {
 
 void Pursuer::Awake() {
     audioSource_ = gameObject().GetComponent<eng::AudioSource>();
-    if (audioSource_ && !sound.empty()) {
-        if (eng::Resources* resources = scene().Service<eng::Resources>()) {
-            audioSource_->SetClip(resources->Load<eng::AudioClip>(sound));
-        }
-    }
+    if (audioSource_ && sound.clip) audioSource_->SetClip(sound.clip);
     GameManager* gm = GameManager::existing();
     if (!gm) return;
     start_ = gm->onStart.Listen([this] {
@@ -55,9 +50,9 @@ void Pursuer::Update() {
     p.y = player->position().y;
     transform().SetPosition(p);
     if (audioSource_) {
-        const GameSave* save = GameManager::save();
-        const float settings = save ? save->soundVolume() : 1;
-        audioSource_->SetVolume(ChaseVolume(player->position().x - p.x) * soundVolume * settings);
+        const SoundManager* sounds = SoundManager::existing();
+        const float settings = sounds ? sounds->soundVolume() : 1;
+        audioSource_->SetVolume(ChaseVolume(player->position().x - p.x) * sound.volume * settings);
     }
 }
 

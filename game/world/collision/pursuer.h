@@ -1,9 +1,8 @@
 #pragma once
 // The dinosaur that chases the player: runs level with them at the segment speed, its rumble
 // growing as it closes in. Its touch knocks the player back and takes away all control.
-#include <string>
-
 #include "engine/core/event.h"
+#include "game/progress/sound_item.h"
 #include "game/world/collision/collision_element.h"
 
 namespace eng {
@@ -15,8 +14,8 @@ namespace vs {
 class Pursuer : public CollisionElement {
 public:
     Contact contact() const override { return Contact::Pursuer; }
-    std::string sound;
-    float soundVolume = 1;
+    // The chase rumble; its volume is the loudest it gets.
+    SoundItem sound;
 
     // Chase volume for a gap between player and pursuer, before the sound settings.
     static float ChaseVolume(float gap);
