@@ -38,6 +38,7 @@ constexpr SoundRecipe kSounds[] = {
     // A click sits a little under the other effects: it is heard on every tap of the menus.
     {"ui_click", SoundUse::Effect, kEffectRms - 2, Mono<UiClick>},
     {"reward", SoundUse::Effect, kEffectRms, Mono<Reward>},
+    {"new_record", SoundUse::Effect, kEffectRms, Mono<NewRecord>},
     {"game_over", SoundUse::Effect, kEffectRms, Mono<GameOver>},
     {"animal_step", SoundUse::Effect, kEffectRms, Mono<AnimalStep>},
     {"wing_flap", SoundUse::Effect, kEffectRms, Mono<WingFlap>},

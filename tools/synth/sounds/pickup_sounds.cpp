@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 
 #include "tools/synth/dsp/envelope.h"
 #include "tools/synth/dsp/filter.h"
@@ -31,6 +33,26 @@ Signal Arpeggio(const Instrument& voice, std::initializer_list<const char*> note
     for (const char* name : notes)
         MixInto(out, voice(Note(name), held, velocity), SamplesFor(gap * static_cast<double>(i++)));
     return out;
+}
+
+// A brass run of steps seconds per note, then a held chord over a cymbal splash.
+Signal Fanfare(std::initializer_list<const char*> run, double step, std::initializer_list<const char*> chord,
+               std::uint64_t cymbalSeed) {
+    const Instrument brass = Pad({.waveform = Waveform::Saw,
+                                  .detuneCents = 6,
+                                  .cutoff = 1400,
+                                  .cutoffOpening = 2600,
+                                  .envelope = {0.025, 0.25, 0.75, 0.25},
+                                  .vibratoHz = 5.5,
+                                  .vibratoDepth = 0.004});
+    Signal out = Arpeggio(brass, run, step, 0.1);
+    const double chordAt = step * static_cast<double>(run.size());
+    for (const char* note : chord) MixInto(out, brass(Note(note), 0.75, 0.6), SamplesFor(chordAt));
+    Noise noise(cymbalSeed);
+    Biquad sparkle(Biquad::Kind::HighPass, 6000, 0.7);
+    const Signal cymbal = Generate(1.0, [&](double t) { return sparkle.Next(noise.Next()) * Decay(t, 0.35) * 0.25; });
+    MixInto(out, cymbal, SamplesFor(chordAt));
+    return WithRoom(out, 0.5, {.roomSize = 0.7, .damping = 0.4}, 0.5);
 }
 
 }  // namespace
@@ -100,20 +122,12 @@ Signal Revive() {
 
 Signal Reward() {
     // A little brass section: ta-ta-taaa.
-    const Instrument brass = Pad({.waveform = Waveform::Saw,
-                                  .detuneCents = 6,
-                                  .cutoff = 1400,
-                                  .cutoffOpening = 2600,
-                                  .envelope = {0.025, 0.25, 0.75, 0.25},
-                                  .vibratoHz = 5.5,
-                                  .vibratoDepth = 0.004});
-    Signal out = Arpeggio(brass, {"G4", "C5", "E5"}, 0.13, 0.1);
-    for (const char* note : {"C5", "E5", "G5", "C6"}) MixInto(out, brass(Note(note), 0.75, 0.6), SamplesFor(0.39));
-    Noise noise(51);
-    Biquad sparkle(Biquad::Kind::HighPass, 6000, 0.7);
-    const Signal cymbal = Generate(1.0, [&](double t) { return sparkle.Next(noise.Next()) * Decay(t, 0.35) * 0.25; });
-    MixInto(out, cymbal, SamplesFor(0.39));
-    return WithRoom(out, 0.5, {.roomSize = 0.7, .damping = 0.4}, 0.5);
+    return Fanfare({"G4", "C5", "E5"}, 0.13, {"C5", "E5", "G5", "C6"}, 51);
+}
+
+Signal NewRecord() {
+    // Longer and higher than a reward: the brass climbs an octave before the chord rings out.
+    return Fanfare({"C5", "E5", "G5", "A5", "B5"}, 0.1, {"E5", "G5", "C6", "E6"}, 53);
 }
 
 Signal UiClick() {

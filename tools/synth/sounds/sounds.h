@@ -13,6 +13,7 @@ Signal Sprint();
 Signal Combo();
 Signal Revive();
 Signal Reward();
+Signal NewRecord();  // the result's fanfare for a new best distance
 Signal UiClick();
 
 Signal BulletWarning();  // rising alarm before a bullet comes
