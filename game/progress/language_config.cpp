@@ -23,7 +23,8 @@ LanguageConfig LanguageConfig::FromJson(const nlohmann::json& document) {
         const auto chinese = row.is_object() ? row.find("chinese") : row.end();
         const auto english = row.is_object() ? row.find("english") : row.end();
         if (chinese == row.end() || english == row.end() || !chinese->is_string() || !english->is_string()) {
-            eng::Log::Warning("translation table: row " + std::to_string(i) + " needs \"chinese\" and \"english\" texts");
+            eng::Log::Warning("translation table: row " + std::to_string(i) +
+                              " needs \"chinese\" and \"english\" texts");
             continue;
         }
         items.push_back({chinese->get<std::string>(), english->get<std::string>()});

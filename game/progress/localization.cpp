@@ -13,9 +13,13 @@ namespace {
 SceneInstance<Localization> g_instance;
 }  // namespace
 
-Localization* Localization::instance() { return g_instance.GetOrCreate("Localization"); }
+Localization* Localization::instance() {
+    return g_instance.GetOrCreate("Localization");
+}
 
-Localization* Localization::existing() { return g_instance.get(); }
+Localization* Localization::existing() {
+    return g_instance.get();
+}
 
 Language Localization::FromLanguageCode(std::string_view code) {
     return code == eng::kChinese ? Language::Chinese : Language::English;
@@ -23,7 +27,8 @@ Language Localization::FromLanguageCode(std::string_view code) {
 
 void Localization::Awake() {
     g_instance.Claim(*this);
-    if (const eng::Platform* platform = scene().Service<eng::Platform>()) language = FromLanguageCode(platform->language());
+    if (const eng::Platform* platform = scene().Service<eng::Platform>())
+        language = FromLanguageCode(platform->language());
     eng::Resources* resources = scene().Service<eng::Resources>();
     if (auto table = resources ? resources->Load<eng::JsonAsset>(languageConfigPath) : nullptr) {
         languageConfig = LanguageConfig::FromJson(table->value);

@@ -15,9 +15,13 @@ namespace {
 SceneInstance<SoundManager> g_instance;
 }  // namespace
 
-SoundManager* SoundManager::instance() { return g_instance.GetOrCreate("SoundManager"); }
+SoundManager* SoundManager::instance() {
+    return g_instance.GetOrCreate("SoundManager");
+}
 
-SoundManager* SoundManager::existing() { return g_instance.get(); }
+SoundManager* SoundManager::existing() {
+    return g_instance.get();
+}
 
 void SoundManager::Awake() {
     g_instance.Claim(*this);
@@ -90,7 +94,9 @@ void SoundManager::PlaySound(const eng::AudioClip& clip) {
     if (eng::AudioSource* source = soundSource.get()) source->PlayOneShot(clip, soundVolume_);
 }
 
-void SoundManager::PlayButtonSound() { PlaySound(uiSoundConfig.button); }
+void SoundManager::PlayButtonSound() {
+    PlaySound(uiSoundConfig.button);
+}
 
 void SoundManager::SetMute(bool mute) {
     for (eng::AudioSource* source : {bgmSource.get(), soundSource.get()}) {

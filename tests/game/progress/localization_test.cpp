@@ -1,6 +1,7 @@
 #include "game/progress/localization.h"
 
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/language.h"
@@ -78,9 +79,9 @@ TEST(LanguageChoice, ChineseLocalesShowChineseAndEveryOtherShowsEnglish) {
         Language expected;
     };
     const Case cases[] = {
-        {"zh_CN.UTF-8", "", Language::Chinese}, {"zh_TW.UTF-8", "", Language::Chinese},
-        {"zh_HK", "", Language::Chinese},       {"fr_FR.UTF-8", "", Language::English},
-        {"en_US.UTF-8", "", Language::English}, {"fr_FR.UTF-8", "zh", Language::Chinese},
+        {"zh_CN.UTF-8", "", Language::Chinese},   {"zh_TW.UTF-8", "", Language::Chinese},
+        {"zh_HK", "", Language::Chinese},         {"fr_FR.UTF-8", "", Language::English},
+        {"en_US.UTF-8", "", Language::English},   {"fr_FR.UTF-8", "zh", Language::Chinese},
         {"zh_CN.UTF-8", "en", Language::English},
     };
     for (const Case& c : cases) {

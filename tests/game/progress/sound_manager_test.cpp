@@ -95,8 +95,7 @@ TEST_F(SoundManagerTest, StartTakesBothVolumesFromTheSave) {
     std::filesystem::create_directories(folder);
     {
         GameSave& save = scene.CreateObject("GameSave").AddComponent<GameSave>();
-        save.Open(folder,
-                  eng::ReadFile(std::filesystem::path(VINESWING_RESOURCES) / "Save/save.xml").value_or(""));
+        save.Open(folder, eng::ReadFile(std::filesystem::path(VINESWING_RESOURCES) / "Save/save.xml").value_or(""));
         save.SetBgmVolume(0.3f);
         save.SetSoundVolume(0.6f);
         SoundManager& sounds = Make();

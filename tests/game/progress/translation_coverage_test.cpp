@@ -1,11 +1,12 @@
 // Every Chinese text the player can see has an English row: the texts of the templates and data
 // files, and the Chinese string constants of the game's code (log lines excepted: they stay
-// Chinese; so do constants whose name ends in "Log"). A miss is reported with where the text is, so the row can be added.
+// Chinese; so do constants whose name ends in "Log"). A miss is reported with where the text is, so the row can be
+// added.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -45,7 +46,8 @@ std::string ReadAll(const std::filesystem::path& file) {
 void CollectJson(const nlohmann::json& value, const std::string& where, std::vector<Place>& out) {
     if (value.is_string() && HasChinese(value.get<std::string>())) out.push_back({value.get<std::string>(), where});
     if (value.is_array()) {
-        for (std::size_t i = 0; i < value.size(); ++i) CollectJson(value[i], where + "[" + std::to_string(i) + "]", out);
+        for (std::size_t i = 0; i < value.size(); ++i)
+            CollectJson(value[i], where + "[" + std::to_string(i) + "]", out);
     }
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) {
@@ -102,7 +104,8 @@ TEST(TranslationCoverage, EveryChineseTextOfTheGameHasAnEnglishRow) {
     const std::vector<Place> code = CodeTexts();
     texts.insert(texts.end(), code.begin(), code.end());
     EXPECT_FALSE(texts.empty()) << "no Chinese texts were found: the walk looks in the wrong place";
-    for (const Place& p : texts) EXPECT_TRUE(table.Find(p.text)) << "no English for \"" << p.text << "\" (" << p.where << ")";
+    for (const Place& p : texts)
+        EXPECT_TRUE(table.Find(p.text)) << "no English for \"" << p.text << "\" (" << p.where << ")";
 }
 
 TEST(TranslationCoverage, RowsAreUniqueAndEveryEnglishTextIsFilledIn) {

@@ -25,9 +25,7 @@ protected:
         ASSERT_NE(sounds, nullptr) << "the game scene carries the sound manager";
         game.Step(2);
     }
-    const eng::AudioClip* Music() const {
-        return sounds->currentBGM ? sounds->currentBGM->clip.get() : nullptr;
-    }
+    const eng::AudioClip* Music() const { return sounds->currentBGM ? sounds->currentBGM->clip.get() : nullptr; }
     std::size_t EffectsPlaying() { return game.engine().audio().PlayingVolumes(sounds->soundSource.get()).size(); }
 
     testing::GameHarness game;
@@ -36,8 +34,8 @@ protected:
 };
 
 TEST_F(SoundScenarioTest, EveryCatalogueClipIsBuilt) {
-    for (const SoundItem* item : {&gm->bgmSoundConfig.mainMenu, &gm->bgmSoundConfig.forest,
-                                  &gm->bgmSoundConfig.cavern, &gm->bgmSoundConfig.desert, &sounds->uiSoundConfig.button}) {
+    for (const SoundItem* item : {&gm->bgmSoundConfig.mainMenu, &gm->bgmSoundConfig.forest, &gm->bgmSoundConfig.cavern,
+                                  &gm->bgmSoundConfig.desert, &sounds->uiSoundConfig.button}) {
         ASSERT_TRUE(item->clip);
         EXPECT_GT(item->clip->duration(), 0) << item->clip->name();
     }
