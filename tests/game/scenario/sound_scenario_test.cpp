@@ -55,6 +55,8 @@ TEST_F(SoundScenarioTest, MusicFollowsTheMenuAndTheMap) {
     }
     gm->ReturnMainMenuCallback();
     EXPECT_EQ(Music(), gm->bgmSoundConfig.mainMenu.clip.get());
+    gm->StartGame();  // the menu's start button
+    EXPECT_EQ(Music(), gm->bgmSoundConfig.forest.clip.get());
 }
 
 TEST_F(SoundScenarioTest, FallingPlaysTheCharactersFallSound) {
