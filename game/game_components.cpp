@@ -24,6 +24,7 @@
 #include "game/swing/rope.h"
 #include "game/swing/rope_point.h"
 #include "game/ui/localization_widgets.h"
+#include "game/ui/ui_components.h"
 #include "game/world/building_linkable.h"
 #include "game/world/collision/bullet.h"
 #include "game/world/collision/cavern_passages.h"
@@ -220,6 +221,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterWorldScenery(registry);
     RegisterProgressComponents(registry);
     RegisterLocalizationWidgets(registry);
+    RegisterUIWindows(registry);
 }
 
 }  // namespace vs

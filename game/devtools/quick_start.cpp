@@ -6,7 +6,7 @@ namespace vs {
 
 void QuickStart::Start() {
     GameManager* gm = GameManager::existing();
-    if (!gm || gm->windows) return;
+    if (!gm || (gm->windows && gm->windows->HasWindow("MainMenuUI"))) return;
     // As after a restart: the start routine holds the run until the first tap.
     gm->isWaiting = true;
     gm->RestartCallback();

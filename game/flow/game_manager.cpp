@@ -35,7 +35,9 @@ GameManager* GameManager::existing() { return g_instance.get(); }
 
 GameSave* GameManager::save() { return GameSave::existing(); }
 
-bool GameManager::IsGuideActive() const { return windows && save() && !save()->finishGuide(); }
+bool GameManager::IsGuideActive() const {
+    return windows && windows->HasWindow("GuideUI") && save() && !save()->finishGuide();
+}
 
 BodyPort* GameManager::playerBody() const {
     const eng::GameObject* p = player.get();
@@ -68,7 +70,7 @@ void GameManager::LoadCatalogues() {
 }
 
 void GameManager::Start() {
-    if (windows) windows->ShowWindow("MainMenuUI");
+    if (windows) windows->ShowUI("MainMenuUI");
     PlayMenuBGM();
     SetRope(save() ? save()->currentRope() : 0);
     SetRole(save() ? save()->currentRole() : 0);
@@ -198,7 +200,7 @@ eng::Routine GameManager::StartGameCorou() {
             co_await gameUI->Countdown();
         }
     } else {
-        if (IsGuideActive()) windows->ShowWindow("GuideUI");
+        if (IsGuideActive()) windows->ShowUI("GuideUI");
         if (CameraPort* camera = cameraControl.port()) camera->LerpMove();
     }
     CreatePursuer();

@@ -113,7 +113,7 @@ public:
     // The save game, when the game has one open.
     static GameSave* save();
     // The tutorial holds the player's taps until it is finished; it can only run where the
-    // window stack is present.
+    // window stack has its window.
     bool IsGuideActive() const;
 
     void SetRope(int id);

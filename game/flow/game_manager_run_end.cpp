@@ -28,7 +28,7 @@ void GameManager::PlayerDeath() {
 
 eng::Routine GameManager::ShowGameOverUI() {
     co_await eng::Seconds{1.5f};
-    if (windows) windows->ShowWindow(reviveTime == 0 ? "ReviveUI" : "GameOverUI");
+    if (windows) windows->ShowUI(reviveTime == 0 ? "ReviveUI" : "GameOverUI");
 }
 
 float GameManager::ResumePointAfter(float x) const {

@@ -10,6 +10,10 @@
 #include "engine/core/transform.h"
 #include "game/flow/map_type.h"
 
+namespace eng {
+class GameObject;
+}
+
 namespace vs {
 
 struct RopeItem;
@@ -32,12 +36,14 @@ public:
     virtual void ShowWarnning(float height, float seconds, std::function<void()> done) = 0;
 };
 
-// The window stack.
+// The window stack. Showing a name without a window template shows nothing and returns null.
 class WindowPort {
 public:
     virtual ~WindowPort() = default;
-    virtual void ShowWindow(const std::string& name) = 0;
-    virtual void CloseAllAndShow(const std::string& name) = 0;
+    virtual eng::GameObject* ShowUI(const std::string& name) = 0;
+    virtual eng::GameObject* CloseAllAndShow(const std::string& name) = 0;
+    // Whether the name has a window template: parts that stand in for a window not built yet ask.
+    virtual bool HasWindow(const std::string& name) const = 0;
 };
 
 // The rope as the controller sets it up between runs.

@@ -52,30 +52,36 @@ TEST_F(MapCreaterTest, FirstAndSixthCycleCounts) {
     EXPECT_EQ(map->bulletPos.size() - bullets, 8u);
 }
 
-// A window stack that shows nothing: only with one can the tutorial run.
+// A window stack that shows nothing: only with one that has the tutorial window can the tutorial run.
 class SilentWindows : public WindowPort {
 public:
-    void ShowWindow(const std::string&) override {}
-    void CloseAllAndShow(const std::string&) override {}
+    explicit SilentWindows(bool hasTemplates) : hasTemplates_(hasTemplates) {}
+    eng::GameObject* ShowUI(const std::string&) override { return nullptr; }
+    eng::GameObject* CloseAllAndShow(const std::string&) override { return nullptr; }
+    bool HasWindow(const std::string&) const override { return hasTemplates_; }
+
+private:
+    bool hasTemplates_;
 };
 
 struct SpacingCase {
     const char* name;
-    bool windows;
+    WindowPort* windows;
     bool tutorialFinished;
     bool tutorialSpacing;
 };
 
 TEST_F(MapCreaterTest, BuildingsStandAtTheTutorialSpacingOnlyWhileTheTutorialRuns) {
+    SilentWindows windows(true), withoutTutorialWindow(false);
     const SpacingCase cases[] = {
-        {"tutorial running", true, false, true},
-        {"tutorial finished", true, true, false},
-        {"no window stack to show the tutorial", false, false, false},
+        {"tutorial running", &windows, false, true},
+        {"tutorial finished", &windows, true, false},
+        {"no window stack to show the tutorial", nullptr, false, false},
+        {"no tutorial window to show", &withoutTutorialWindow, false, false},
     };
-    SilentWindows windows;
     WindowPort* const previous = gm->windows;
     for (const SpacingCase& c : cases) {
-        gm->windows = c.windows ? &windows : nullptr;
+        gm->windows = c.windows;
         GameManager::save()->SetFinishGuide(c.tutorialFinished);
         Rebuild();
         const std::vector<float> xs = BuildingXs();

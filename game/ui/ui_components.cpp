@@ -1,0 +1,54 @@
+#include "game/ui/ui_components.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/resources/component_registry.h"
+#include "engine/resources/json_fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/registration.h"
+#include "engine/ui/text.h"
+#include "game/ui/notice_ui.h"
+#include "game/ui/ui_manager.h"
+#include "game/ui/ui_match_element.h"
+
+namespace vs {
+namespace {
+
+using eng::TemplateContext;
+using Json = nlohmann::json;
+
+// A bad pair costs that pair only.
+void LoadMatchItems(UIMatchElement& element, const Json& fields, TemplateContext& context) {
+    constexpr const char* kExpected = "a list of [aspect, scale] pairs";
+    const Json* items = eng::FindField(fields, "matchItems");
+    if (!items) return;
+    if (!items->is_array()) {
+        eng::ReportBadField(context, "matchItems", kExpected);
+        return;
+    }
+    for (const Json& item : *items) {
+        eng::Vec2 pair;
+        if (eng::ConvertJson(item, pair)) {
+            element.matchItems.push_back({pair.x, pair.y});
+        } else {
+            eng::ReportBadField(context, "matchItems", kExpected);
+        }
+    }
+}
+
+}  // namespace
+
+void RegisterUIWindows(eng::ComponentRegistry& registry) {
+    eng::RegisterUIComponents(registry);
+    registry.Register<UIManager>("UIManager", [](UIManager& m, const Json& f, TemplateContext& c) {
+        eng::ReadComponentRef<eng::Camera>(f, "uiCamera", m.uiCamera, c);
+    });
+    registry.Register<UIMatchElement>("UIMatchElement", LoadMatchItems);
+    registry.Register<NoticeUI>("NoticeUI", [](NoticeUI& w, const Json& f, TemplateContext& c) {
+        eng::ReadComponentRef<eng::Text>(f, "messageText", w.messageText, c);
+        eng::ReadComponentRef<eng::Button>(f, "okButton", w.okButton, c);
+    });
+}
+
+}  // namespace vs
