@@ -210,7 +210,11 @@ void GameSave::LoadXML(const std::string& templateText, const SaveFileAccess& ac
 void GameSave::KeepAside(const std::string& why, const SaveFileAccess& access) {
     std::filesystem::path aside = path_;
     aside += ".broken-" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
-    const std::string problem = "\"" + path_.string() + "\" is not a readable save (" + why + ")";
+    std::string problem = "\"";
+    problem += path_.string();
+    problem += "\" is not a readable save (";
+    problem += why;
+    problem += ')';
     if (const std::error_code error = access.rename(path_, aside)) {
         return DisableSaving(problem + " and could not be moved aside to \"" + aside.filename().string() + "\" (" +
                              error.message() + ")");
