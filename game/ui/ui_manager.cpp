@@ -65,6 +65,8 @@ eng::GameObject& UIManager::Build(const eng::Template& window) {
     eng::GameObject& root = *eng::Instantiate(scene(), window, &transform());
     if (auto* canvas = root.GetComponent<eng::Canvas>()) {
         canvas->matchWidthOrHeight = WindowMatch(root.GetComponent<UIMatchElement>(), aspect, matchRate);
+    } else {
+        eng::Log::Warning("窗口的根没有画布, 无法适配屏幕和切换触摸: " + window.name());
     }
     root.AddComponent<WindowMotion>();
     return root;

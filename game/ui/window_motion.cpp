@@ -55,6 +55,11 @@ void WindowMotion::Update() {
 
 void WindowMotion::FadeOutAndDestroy() {
     if (closing_) return;
+    // A window switched off neither wakes nor updates: it has nothing to fade.
+    if (!group_ || !gameObject().activeInHierarchy()) {
+        scene().Destroy(&gameObject());
+        return;
+    }
     closing_ = true;
     popping_ = false;
     elapsed_ = 0;

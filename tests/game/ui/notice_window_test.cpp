@@ -17,6 +17,8 @@
 namespace vs::testing {
 namespace {
 
+// The window opens in the game's second frame.
+constexpr long kPoppingFrame = 9;
 constexpr long kShotFrame = 40;  // well after the pop-in
 
 SDL_Color PixelAt(SDL_Surface& surface, int x, int y) {
@@ -31,7 +33,9 @@ SDL_Color PixelAt(SDL_Surface& surface, int x, int y) {
 TEST(NoticeWindowTest, OpensByNameOverTheGameAndClosesByItsButton) {
     const std::filesystem::path shot = TestOutputFile("notice_window.png");
     std::filesystem::remove(shot);
-    GameHarness game({}, {{shot, kShotFrame}});
+    // To look at: the window halfway through its pop-in.
+    const std::filesystem::path popping = TestOutputFile("notice_window_popping.png");
+    GameHarness game({}, {{popping, kPoppingFrame}, {shot, kShotFrame}});
     ASSERT_TRUE(game.ok()) << game.error();
     UIManager* manager = UIManager::existing();
     ASSERT_NE(manager, nullptr) << "the game scene has the window manager";
@@ -53,7 +57,7 @@ TEST(NoticeWindowTest, OpensByNameOverTheGameAndClosesByItsButton) {
     EXPECT_GT(panel.r, 235) << "cream panel, got " << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
     EXPECT_GT(panel.g, 215);
     EXPECT_LT(panel.b, 220);
-    std::cout << "screenshot: " << shot << "\n";
+    std::cout << "screenshots: " << popping << ", " << shot << "\n";
 
     ASSERT_TRUE(GameManager::existing()->isWaiting) << "the run waits for its first tap";
     game.TapScreen({960, 540 - 170});  // the OK button

@@ -96,6 +96,24 @@ TEST_F(WindowStackTest, AMissingTemplateShowsNothingAndLeavesTheStackAsItWas) {
     EXPECT_EQ(menuClicks, 1) << "a window that could not open does not cover the top one";
 }
 
+// A template without a canvas, and one whose root is switched off: neither can move or take
+// touches as a window does, yet both open and close without leaving anything behind.
+TEST_F(WindowStackTest, OddTemplatesStillOpenAndClose) {
+    for (const char* name : {"Bare", "Hidden"}) {
+        const eng::Ref<eng::GameObject> window = manager->ShowUI(name);
+        ASSERT_TRUE(window) << name;
+        manager->CloseUI();
+        FadeOut();
+        EXPECT_FALSE(window) << name << " is destroyed";
+    }
+}
+
+TEST_F(WindowStackTest, ATemplateWithoutACanvasIsReported) {
+    manager->ShowUI("Bare");
+    ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+    EXPECT_NE(log.lines()[0].find("Bare"), std::string::npos) << log.lines()[0];
+}
+
 TEST_F(WindowStackTest, ClosingAnEmptyStackDoesNothing) {
     manager->CloseUI();
     manager->CloseAll();

@@ -2,7 +2,8 @@
 // A scene with an event system, the window manager and the small windows of tests/game/ui/data:
 // "Menu", "Game" and "Pause" (full-screen windows, each with a "Button" at its own place, so a
 // covered window's button is still in plain sight of the pointer), "Tip" (a strip at the top),
-// "Fitted" and "Plain" (canvases with and without their own fit table).
+// "Fitted" and "Plain" (canvases with and without their own fit table), "Bare" (no canvas) and
+// "Hidden" (a root switched off).
 #include <gtest/gtest.h>
 
 #include <filesystem>
