@@ -69,7 +69,7 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(Routin
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(RoutinePoolAllocator<RoutineState>{});
     state->coroutine = routine.Release();
     if (!state->coroutine) return {};
     state->owner = owner;

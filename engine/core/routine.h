@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/routine_pool.h"
+
 namespace eng {
 
 class Behaviour;
@@ -91,6 +93,9 @@ struct RoutineState {
 
 struct Routine::promise_type {
     RoutineState* state = nullptr;
+
+    static void* operator new(std::size_t size) { return routine_pool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { routine_pool::Release(frame, size); }
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

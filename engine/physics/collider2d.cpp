@@ -26,6 +26,9 @@ bool SameAffine(const Affine2& p, const Affine2& q) {
 
 }  // namespace
 
+// Most shapes are one piece.
+Collider2D::Collider2D() { ReserveShapePieces(1); }
+
 Collider2D::~Collider2D() {
     if (physics_) physics_->Remove(*this, false);
 }

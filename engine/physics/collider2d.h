@@ -59,9 +59,12 @@ public:
     void OnDisable() override;
 
 protected:
-    Collider2D() = default;
+    Collider2D();
     // Derived setters call it so that the shape is rebuilt before it is next used.
     void ShapeChanged();
+    // Room for the Box2D fixtures of a shape of this many pieces, taken when the shape is set so
+    // that the first sync, often a later frame, allocates nothing.
+    void ReserveShapePieces(std::size_t pieces) { fixtures_.reserve(pieces); }
     // Describes the shape: a point p of the object's local space lands at toSpace.Apply(p).
     virtual void BuildShape(const Affine2& toSpace, ShapeSink& sink) const = 0;
 

@@ -30,6 +30,8 @@ bool IsConvex(std::span<const Vec2> points) {
 
 void PolygonCollider2D::SetPoints(std::span<const Vec2> points) {
     points_.assign(points.begin(), points.end());
+    // At most a fan of triangles.
+    if (points.size() > 3) ReserveShapePieces(points.size() - 2);
     ShapeChanged();
 }
 

@@ -7,11 +7,13 @@ namespace vs {
 
 class FallbackBulletWarnings {
 public:
+    FallbackBulletWarnings();
     void Add(float height, float seconds);
     // Sprint start, revive and restart drop every warning with its bullet.
     void Cancel() { pending_.clear(); }
-    // Advances every warning by the frame's time; returns the heights of those that ended.
-    std::vector<float> Advance(float seconds);
+    // Advances every warning by the frame's time; returns the heights of those that ended, valid
+    // until the next call.
+    const std::vector<float>& Advance(float seconds);
 
 private:
     struct Warning {
@@ -19,6 +21,7 @@ private:
         float remaining;
     };
     std::vector<Warning> pending_;
+    std::vector<float> ended_;
 };
 
 }  // namespace vs
