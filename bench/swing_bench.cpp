@@ -54,7 +54,8 @@ void Box2DRopeStep(benchmark::State& state) {
 }
 BENCHMARK(Box2DRopeStep);
 
-// One whole headless frame of a swinging run (autoplay), without rendering.
+// One whole headless frame of a swinging run (autoplay), without rendering. A fixed count of
+// frames, so that every run times the same stretch of the run.
 void SwingingRunFrame(benchmark::State& state) {
     vs::GameOptions options;
     options.autoplay = true;
@@ -62,6 +63,6 @@ void SwingingRunFrame(benchmark::State& state) {
     game.Step(120);
     for (auto _ : state) game.Step();
 }
-BENCHMARK(SwingingRunFrame);
+BENCHMARK(SwingingRunFrame)->Iterations(20000);
 
 }  // namespace

@@ -24,8 +24,9 @@ void Renderer2D::WatchTransform() {
 }
 
 void Renderer2D::BoundsChanged() {
-    if (membership_.queued) return;
-    if (auto index = membership_.index.lock()) index->MarkChanged(*this);
+    // Every pose change lands here: a liveness check is cheaper than locking the index.
+    if (membership_.queued || !membership_.owner || membership_.index.expired()) return;
+    membership_.owner->MarkChanged(*this);
 }
 
 void Renderer2D::SetSortingLayerName(std::string name) {

@@ -175,7 +175,9 @@ void VisibilityIndex::AddCandidate(Renderer2D& renderer) {
 
 void VisibilityIndex::CollectCandidates(std::span<const CameraView> cameras) {
     candidates_.clear();
+    // The last visible ones are in creation order already (see Update).
     for (Renderer2D* r : visibleNow_) AddCandidate(*r);
+    const auto newcomers = static_cast<std::ptrdiff_t>(candidates_.size());
     for (Renderer2D* r : changing_) AddCandidate(*r);
     for (const CameraView& view : cameras) {
         // A settled renderer overlapping the view starts at most widestSettled_ left of it.
@@ -185,14 +187,17 @@ void VisibilityIndex::CollectCandidates(std::span<const CameraView> cameras) {
             if (it->right >= view.world.x) AddCandidate(*it->renderer);
         }
     }
-    // Hooks run, and visible renderers are listed, in creation order, as if every one was visited.
-    // A quiet frame's candidates are the last visible ones, already in order.
+    // Hooks run, and visible renderers are listed, in creation order, as if every one was visited:
+    // only the newcomers need sorting, then one merge with the last visible ones.
     const auto byCreation = [](const Renderer2D* a, const Renderer2D* b) {
         return a->membership_.order < b->membership_.order;
     };
-    if (!std::is_sorted(candidates_.begin(), candidates_.end(), byCreation)) {
-        std::sort(candidates_.begin(), candidates_.end(), byCreation);
-    }
+    const auto middle = candidates_.begin() + newcomers;
+    if (!std::is_sorted(middle, candidates_.end(), byCreation)) std::sort(middle, candidates_.end(), byCreation);
+    if (middle == candidates_.begin() || middle == candidates_.end() || byCreation(*(middle - 1), *middle)) return;
+    mergedCandidates_.clear();
+    std::merge(candidates_.begin(), middle, middle, candidates_.end(), std::back_inserter(mergedCandidates_), byCreation);
+    candidates_.swap(mergedCandidates_);
 }
 
 }  // namespace eng

@@ -33,7 +33,7 @@ public:
     struct Membership {
         enum class Tracking : std::uint8_t { Changing, Settled, Always };
         std::weak_ptr<VisibilityIndex> index;
-        const VisibilityIndex* owner = nullptr;  // identity only; index says whether it lives
+        VisibilityIndex* owner = nullptr;  // usable only while index says it lives
         std::uint64_t order = 0;                 // creation order
         long lastChange = 0;
         long candidateFrame = -1;
@@ -86,6 +86,7 @@ private:
     std::vector<Renderer2D*> visibleNow_;
     // Scratch buffers, kept to avoid allocating every frame.
     std::vector<Renderer2D*> candidates_;
+    std::vector<Renderer2D*> mergedCandidates_;
     std::vector<Edge> settling_;
     std::vector<Edge> merged_;
 };
