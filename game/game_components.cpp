@@ -16,6 +16,7 @@
 #include "game/flow/initialization.h"
 #include "game/flow/rotation.h"
 #include "game/flow/template_fields.h"
+#include "game/hud/hud_components.h"
 #include "game/progress/game_save.h"
 #include "game/progress/progress_components.h"
 #include "game/swing/camera_control.h"
@@ -222,6 +223,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterProgressComponents(registry);
     RegisterLocalizationWidgets(registry);
     RegisterUIWindows(registry);
+    RegisterHudComponents(registry);
 }
 
 }  // namespace vs

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
@@ -40,6 +41,7 @@ TEST(NoticeWindowTest, OpensByNameOverTheGameAndClosesByItsButton) {
     UIManager* manager = UIManager::existing();
     ASSERT_NE(manager, nullptr) << "the game scene has the window manager";
     EXPECT_EQ(GameManager::existing()->windows, manager);
+    const std::vector<eng::GameObject*> underneath = manager->stack();  // the HUD of the quick start
     ASSERT_NE(manager->ShowUI("NoticeUI"), nullptr);
     const eng::Camera* camera = manager->uiCamera.get();
     ASSERT_NE(camera, nullptr) << "the scene binds the main camera";
@@ -62,7 +64,7 @@ TEST(NoticeWindowTest, OpensByNameOverTheGameAndClosesByItsButton) {
     ASSERT_TRUE(GameManager::existing()->isWaiting) << "the run waits for its first tap";
     game.TapScreen({960, 540 - 170});  // the OK button
     game.Step(3);
-    EXPECT_TRUE(manager->stack().empty()) << "the OK button closed the window";
+    EXPECT_EQ(manager->stack(), underneath) << "the OK button closed the window";
     EXPECT_TRUE(GameManager::existing()->isWaiting) << "a tap on a window is not the run's first tap";
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/flow/game_parameter.h"
+#include "game/ui/ui_manager.h"
 #include "tests/game/world/map_fixture.h"
 
 namespace vs {
@@ -17,7 +18,10 @@ protected:
     void SetUp() override {
         MapFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_EQ(gm->gameUI, nullptr) << "these warnings are the ones shown without a HUD";
+        // These warnings are the ones shown without a HUD.
+        if (UIManager* windows = UIManager::existing()) windows->CloseAll();
+        game.Step(15);  // the HUD fades out and goes
+        ASSERT_EQ(gm->gameUI, nullptr);
         ASSERT_EQ(GameParameter::bulletWarnningTime, 3);
         game.TapScreen({960, 540});  // the first tap starts the run
         game.Step(5);

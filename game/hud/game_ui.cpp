@@ -1,0 +1,177 @@
+#include "game/hud/game_ui.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/guarded.h"
+#include "engine/core/log.h"
+#include "engine/resources/instantiate.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/physx.h"
+#include "game/hud/combo.h"
+#include "game/hud/hud_numbers.h"
+#include "game/hud/snail_controller.h"
+#include "game/hud/special_thing_controller.h"
+#include "game/hud/warning_bar.h"
+#include "game/progress/game_save.h"
+#include "game/progress/sound_manager.h"
+#include "game/swing/player_physx.h"
+
+namespace vs {
+namespace {
+
+constexpr const char* kPauseWindow = "PauseUI";
+
+}  // namespace
+
+eng::Vec2 GameUI::size() const {
+    const eng::RectTransform* rect = gameObject().GetComponent<eng::RectTransform>();
+    return rect ? eng::Vec2{rect->rect().width, rect->rect().height} : eng::Vec2{};
+}
+
+void GameUI::Awake() {
+    if (const GameSave* save = GameManager::save()) CoinListen(save->coin());
+    GameManager* gm = GameManager::instance();
+    if (!gm) return;
+    gm->gameUI = this;
+    if (gm->isAIMode) SetShown(restartButton.get(), false);
+}
+
+void GameUI::Start() {
+    SetDistance(0);
+    if (SpecialThingController* meter = thingController.get()) meter->MakeZero();
+    const std::pair<eng::Button*, void (GameUI::*)()> handlers[] = {
+        {slowButton.get(), &GameUI::SlowButtonOnClick},
+        {sprintButton.get(), &GameUI::SprintButtonOnClick},
+        {pauseButton.get(), &GameUI::PauseButtonOnClick},
+        {restartButton.get(), &GameUI::RestartButtonOnClick},
+    };
+    for (std::size_t i = 0; i < std::size(handlers); ++i) {
+        const auto [button, handler] = handlers[i];
+        if (button) clicks_[i] = button->onClick.Listen(eng::Guarded(Life(), [this, handler] { (this->*handler)(); }));
+    }
+    if (GameSave* save = GameManager::save()) {
+        coinChanged_ = save->onCoinChanged.Listen(eng::Guarded(Life(), [this](int coins) { CoinListen(coins); }));
+    }
+    if (GameManager* gm = GameManager::existing()) {
+        paused_ = gm->onPause.Listen(eng::Guarded(Life(), [this](bool paused) {
+            const GameManager* game = GameManager::existing();
+            const bool covered = game && game->windows && game->windows->HasWindow(kPauseWindow);
+            if (eng::GameObject* mark = pausedMark.get()) mark->SetActive(paused && !covered);
+        }));
+    }
+}
+
+void GameUI::OnDestroy() {
+    GameManager* gm = GameManager::existing();
+    if (gm && gm->gameUI == this) gm->gameUI = nullptr;
+}
+
+void GameUI::SetDistance(float distance) {
+    char buffer[32];
+    SetTextIfChanged(distacneText.get(), DistanceText(distance, buffer));
+}
+
+void GameUI::CoinListen(int coins) {
+    char buffer[32];
+    SetTextIfChanged(coinText.get(), NumberText(coins, buffer));
+}
+
+void GameUI::SetSpecialThing(int count) {
+    SpecialThingController* meter = thingController.get();
+    if (!meter) return;
+    if (count != 0) {
+        meter->Add();
+    } else {
+        meter->MakeZero();
+    }
+}
+
+void GameUI::SetSnail(int count) {
+    SnailController* meter = snailController.get();
+    if (!meter) return;
+    if (count > 0) {
+        meter->Add();
+        SetShown(slowButton.get(), true);
+    } else if (count < 0) {
+        meter->Sub();
+        if (meter->currentNumber() == 0) SetShown(slowButton.get(), false);
+    } else {
+        meter->MakeZero();
+        SetShown(slowButton.get(), false);
+    }
+}
+
+void GameUI::ShowCombo(int value) {
+    if (Combo* counter = combo.get()) counter->ShowCombo(value);
+}
+
+void GameUI::ShowSprintButton(bool show) { SetShown(sprintButton.get(), show); }
+
+void GameUI::SetShown(eng::Button* button, bool shown) {
+    if (button) button->gameObject().SetActive(shown);
+}
+
+void GameUI::SlowButtonOnClick() {
+    GameManager* gm = GameManager::existing();
+    if (!gm || gm->isDead || gm->isTouchPursuer()) return;
+    const PlayerPhysx* body = gm->playerPhysx.get();
+    // Only in free flight, and never over a slow-down that is still running.
+    if (!body || body->motion != Motion::ProjectileMotion || body->slowForce != 1) return;
+    gm->PlayerSlow(true);
+}
+
+void GameUI::SprintButtonOnClick() {
+    GameManager* gm = GameManager::existing();
+    if (!gm || gm->isDead || gm->isTouchPursuer() || gm->isWaiting) return;
+    gm->PlayerSprint(true);
+}
+
+void GameUI::PauseButtonOnClick() {
+    GameManager* gm = GameManager::existing();
+    if (!gm || gm->isDead) return;
+    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    if (gm->windows && gm->windows->HasWindow(kPauseWindow)) {
+        gm->SetPause(true);
+        gm->windows->ShowUI(kPauseWindow);
+        return;
+    }
+    // No pause window yet: the button pauses and resumes in place.
+    gm->SetPause(!gm->isPause);
+}
+
+void GameUI::RestartButtonOnClick() {
+    GameManager* gm = GameManager::existing();
+    if (!gm || gm->isDead) return;
+    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    gm->SetPause(true);
+    gm->Restart();
+}
+
+void GameUI::ShowWarnning(float height, float seconds, std::function<void()> done) {
+    eng::Transform* container = arrowContainer.get();
+    eng::GameObject* object =
+        warningTemplate && container ? eng::Instantiate(scene(), *warningTemplate, container) : nullptr;
+    WarningBar* warning = object ? object->GetComponent<WarningBar>() : nullptr;
+    if (!warning) {
+        // The bullet still comes; it only lacks its warning.
+        eng::Log::Warning("GameUI: 子弹警告无法显示");
+        if (done) done();
+        return;
+    }
+    warning->StartWarning(height, seconds, size().y, std::move(done));
+}
+
+void GameUI::DestroyWarning() {
+    eng::Transform* container = arrowContainer.get();
+    if (!container) return;
+    for (eng::Transform* child : container->children()) scene().Destroy(&child->gameObject());
+}
+void GameUI::ShowFinding(bool) {}
+eng::Routine GameUI::Countdown() { co_return; }
+void GameUI::ResetDistanceBar() {}
+void GameUI::RefreshDistanceBar() {}
+
+}  // namespace vs

@@ -1,0 +1,75 @@
+#pragma once
+// The in-run HUD: the distance, the coins, the combo, the pepper and snail meters with their
+// sprint and slow buttons, pause and restart. The controller reaches it through HudPort and it
+// follows the save's coins; it does not poll the game.
+#include <functional>
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/core/object.h"
+#include "game/flow/ports.h"
+#include "game/ui/ui_base.h"
+
+namespace eng {
+class Button;
+class GameObject;
+class Template;
+class Text;
+class Transform;
+}  // namespace eng
+
+namespace vs {
+
+class Combo;
+class SnailController;
+class SpecialThingController;
+
+class GameUI : public UIBase, public HudPort {
+public:
+    eng::Ref<eng::Text> distacneText;
+    eng::Ref<SpecialThingController> thingController;
+    eng::Ref<SnailController> snailController;
+    eng::Ref<eng::Text> coinText;
+    eng::Ref<eng::Button> pauseButton;
+    eng::Ref<eng::Button> restartButton;
+    eng::Ref<eng::Button> sprintButton;
+    eng::Ref<eng::Button> slowButton;
+    eng::Ref<Combo> combo;
+    std::shared_ptr<eng::Template> warningTemplate;
+    eng::Ref<eng::Transform> arrowContainer;
+    // Shown while the game stands paused and no pause window covers the HUD.
+    eng::Ref<eng::GameObject> pausedMark;
+
+    // The HUD's size in canvas units (the canvas covers the screen).
+    eng::Vec2 size() const;
+
+    void SetDistance(float distance) override;
+    void SetSpecialThing(int count) override;
+    void SetSnail(int count) override;
+    void ShowCombo(int combo) override;
+    void DestroyWarning() override;
+    void ShowSprintButton(bool show) override;
+    void ShowFinding(bool show) override;
+    eng::Routine Countdown() override;
+    void ResetDistanceBar() override;
+    void RefreshDistanceBar() override;
+    void ShowWarnning(float height, float seconds, std::function<void()> done) override;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void SlowButtonOnClick();
+    void SprintButtonOnClick();
+    void PauseButtonOnClick();
+    void RestartButtonOnClick();
+    void CoinListen(int coins);
+    static void SetShown(eng::Button* button, bool shown);
+
+    eng::Subscription clicks_[4];
+    eng::Subscription coinChanged_;
+    eng::Subscription paused_;
+};
+
+}  // namespace vs

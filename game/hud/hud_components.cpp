@@ -1,0 +1,103 @@
+#include "game/hud/hud_components.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "engine/resources/component_registry.h"
+#include "engine/resources/json_fields.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/flow/template_fields.h"
+#include "game/hud/combo.h"
+#include "game/hud/game_ui.h"
+#include "game/hud/snail_controller.h"
+#include "game/hud/special_thing_controller.h"
+#include "game/hud/special_thing_item.h"
+#include "game/hud/warning_bar.h"
+
+namespace vs {
+namespace {
+
+using eng::TemplateContext;
+using Json = nlohmann::json;
+
+void ReadGameObjectRef(const Json& fields, std::string_view key, eng::Ref<eng::GameObject>& out, TemplateContext& c) {
+    eng::DeferObjectLink(fields, key, c, [&out](eng::Transform& object) {
+        out = &object.gameObject();
+        return true;
+    });
+}
+
+// fields[key] is a list of paths, one per slot; a missing or bad entry leaves its slot empty.
+template <class Slot, std::size_t N, class ReadOne>
+void ReadSlots(const Json& fields, std::string_view key, std::array<Slot, N>& out, TemplateContext& c, ReadOne read) {
+    const Json* list = eng::FindField(fields, key);
+    if (!list) return;
+    if (!list->is_array() || list->size() != N) {
+        eng::ReportBadField(c, key, "a list of " + std::to_string(N) + " object paths");
+        return;
+    }
+    for (std::size_t i = 0; i < N; ++i) read(Json{{key, (*list)[i]}}, key, out[i], c);
+}
+
+void LoadGameUI(GameUI& ui, const Json& f, TemplateContext& c) {
+    eng::ReadComponentRef<eng::Text>(f, "distacneText", ui.distacneText, c);
+    eng::ReadComponentRef<SpecialThingController>(f, "thingController", ui.thingController, c);
+    eng::ReadComponentRef<SnailController>(f, "snailController", ui.snailController, c);
+    eng::ReadComponentRef<eng::Text>(f, "coinText", ui.coinText, c);
+    eng::ReadComponentRef<eng::Button>(f, "pauseButton", ui.pauseButton, c);
+    eng::ReadComponentRef<eng::Button>(f, "restartButton", ui.restartButton, c);
+    eng::ReadComponentRef<eng::Button>(f, "sprintButton", ui.sprintButton, c);
+    eng::ReadComponentRef<eng::Button>(f, "slowButton", ui.slowButton, c);
+    eng::ReadComponentRef<Combo>(f, "combo", ui.combo, c);
+    ReadTemplate(f, "warningTemplate", ui.warningTemplate, c);
+    eng::ReadObjectRef(f, "arrowContainer", ui.arrowContainer, c);
+    ReadGameObjectRef(f, "pausedMark", ui.pausedMark, c);
+}
+
+void LoadCombo(Combo& combo, const Json& f, TemplateContext& c) {
+    eng::ReadComponentRef<eng::Text>(f, "text1", combo.text1, c);
+    eng::ReadComponentRef<eng::Text>(f, "text2", combo.text2, c);
+    eng::ReadComponentRef<eng::RectTransform>(f, "trans", combo.trans, c);
+}
+
+void LoadSpecialThingItem(SpecialThingItem& item, const Json& f, TemplateContext& c) {
+    eng::ReadComponentRef<eng::Image>(f, "bar", item.bar, c);
+    eng::ReadComponentRef<eng::Image>(f, "icon", item.icon, c);
+    ReadGameObjectRef(f, "effect1", item.effect1, c);
+    ReadGameObjectRef(f, "effect2", item.effect2, c);
+    ReadGameObjectRef(f, "effect3", item.effect3, c);
+    ReadGameObjectRef(f, "lightEffect", item.lightEffect, c);
+}
+
+void LoadWarningBar(WarningBar& bar, const Json& f, TemplateContext& c) {
+    eng::ReadComponentRef<eng::RectTransform>(f, "trans", bar.trans, c);
+    eng::ReadComponentRef<eng::Image>(f, "topImage", bar.topImage, c);
+    eng::ReadComponentRef<eng::Image>(f, "bottomImage", bar.bottomImage, c);
+    eng::ReadComponentRef<eng::Image>(f, "warningImage", bar.warningImage, c);
+    eng::ReadComponentRef<eng::Image>(f, "background", bar.background, c);
+    SoundItemReader{c.resources(), c.templateName()}.Read(f, "warnSound", bar.warnSound);
+    eng::ReadFloat(f, "topClearance", bar.topClearance, c);
+    eng::ReadFloat(f, "bottomClearance", bar.bottomClearance, c);
+}
+
+}  // namespace
+
+void RegisterHudComponents(eng::ComponentRegistry& registry) {
+    registry.Register<GameUI>("GameUI", LoadGameUI);
+    registry.Register<Combo>("Combo", LoadCombo);
+    registry.Register<SpecialThingItem>("SpecialThingItem", LoadSpecialThingItem);
+    registry.Register<WarningBar>("WarningBar", LoadWarningBar);
+    registry.Register<SpecialThingController>("SpecialThingController",
+                                              [](SpecialThingController& meter, const Json& f, TemplateContext& c) {
+                                                  ReadSlots(f, "things", meter.things, c,
+                                                            eng::ReadComponentRef<SpecialThingItem, eng::Ref<SpecialThingItem>>);
+                                              });
+    registry.Register<SnailController>("SnailController", [](SnailController& meter, const Json& f, TemplateContext& c) {
+        ReadSlots(f, "icons", meter.icons, c, ReadGameObjectRef);
+    });
+}
+
+}  // namespace vs

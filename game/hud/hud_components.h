@@ -1,0 +1,12 @@
+#pragma once
+// Hooks the HUD's parts into templates.
+namespace eng {
+class ComponentRegistry;
+}
+
+namespace vs {
+
+// "GameUI", "Combo", "SpecialThingController", "SpecialThingItem", "SnailController", "WarningBar".
+void RegisterHudComponents(eng::ComponentRegistry& registry);
+
+}  // namespace vs

@@ -1,0 +1,187 @@
+// The HUD in the real game, headless: the controller's calls reach it, the meters count, the
+// warnings keep their time.
+#include "game/hud/game_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/flow/game_manager.h"
+#include "game/hud/combo.h"
+#include "game/hud/snail_controller.h"
+#include "game/hud/special_thing_controller.h"
+#include "game/hud/special_thing_item.h"
+#include "game/hud/warning_bar.h"
+#include "game/progress/game_save.h"
+#include "game/swing/player_physx.h"
+#include "tests/support/game_harness.h"
+
+namespace vs::testing {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+class GameUITest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.ok()) << game.error();
+        gm = GameManager::existing();
+        ASSERT_NE(gm, nullptr);
+        hud = dynamic_cast<GameUI*>(gm->gameUI);
+        ASSERT_NE(hud, nullptr) << "the quick start opens the HUD, which registers with the controller";
+    }
+
+    static bool Shown(const eng::Behaviour* part) { return part && part->gameObject().activeInHierarchy(); }
+    static bool Shown(const eng::GameObject* object) { return object && object->activeInHierarchy(); }
+    int LitPeppers() const {
+        int lit = 0;
+        for (const auto& slot : hud->thingController->things) lit += Shown(slot->icon.get()) ? 1 : 0;
+        return lit;
+    }
+    int LitSnails() const {
+        int lit = 0;
+        for (const auto& icon : hud->snailController->icons) lit += icon->activeInHierarchy() ? 1 : 0;
+        return lit;
+    }
+    std::size_t LiveWarnings() const { return hud->arrowContainer->children().size(); }
+
+    GameHarness game;
+    GameManager* gm = nullptr;
+    GameUI* hud = nullptr;
+};
+
+TEST_F(GameUITest, TheControllersDistanceAndTheSavesCoinsReachTheTexts) {
+    EXPECT_EQ(hud->distacneText->text(), "0.00M");
+    gm->SetDistance(123.456f);
+    EXPECT_EQ(hud->distacneText->text(), "123.46M");
+    GameManager::save()->SetCoin(4321);
+    EXPECT_EQ(hud->coinText->text(), "4321");
+}
+
+TEST_F(GameUITest, TheSnailMeterHoldsThreeAndTheSlowButtonFollowsIt) {
+    struct Step {
+        int snail;
+        int lit;
+        bool button;
+    };
+    // The controller's count goes +1 per snail, -1 per slow-down, 0 on a clear.
+    const Step steps[] = {{1, 1, true}, {1, 2, true}, {1, 3, true}, {1, 3, true},
+                          {-1, 2, true}, {-1, 1, true}, {-1, 0, false}, {-1, 0, false},
+                          {1, 1, true}, {0, 0, false}};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        hud->SetSnail(steps[i].snail);
+        EXPECT_EQ(hud->snailController->currentNumber(), steps[i].lit) << "step " << i;
+        EXPECT_EQ(LitSnails(), steps[i].lit) << "step " << i;
+        EXPECT_EQ(Shown(hud->slowButton.get()), steps[i].button) << "step " << i;
+    }
+}
+
+TEST_F(GameUITest, TheSlowButtonWorksOnlyInFreeFlight) {
+    hud->SetSnail(1);
+    PlayerPhysx* body = gm->playerPhysx.get();
+    ASSERT_NE(body, nullptr);
+    body->motion = Motion::RopeMotion;
+    hud->slowButton->onClick.Raise();
+    EXPECT_FALSE(body->isSlowed()) << "swinging on the rope";
+    body->motion = Motion::ProjectileMotion;
+    hud->slowButton->onClick.Raise();
+    EXPECT_TRUE(body->isSlowed()) << "flying";
+    EXPECT_EQ(hud->snailController->currentNumber(), 0) << "the slow-down spent the charge";
+}
+
+TEST_F(GameUITest, ThePepperMeterLightsSlotsFillsBarsAndSprintsOnTheThird) {
+    SpecialThingController& meter = *hud->thingController;
+    hud->SetSpecialThing(1);
+    EXPECT_EQ(LitPeppers(), 1);
+    EXPECT_FALSE(Shown(meter.things[0]->bar.get())) << "one charge: no bar yet";
+    hud->SetSpecialThing(2);
+    EXPECT_EQ(LitPeppers(), 2);
+    ASSERT_TRUE(Shown(meter.things[0]->bar.get())) << "the bar to the second slot fills";
+    game.Step(kFramesPerSecond / 4);
+    const float quarter = meter.things[0]->bar->fillAmount;
+    EXPECT_GT(quarter, 0.3f);
+    EXPECT_LT(quarter, 0.7f) << "half a second to fill";
+    game.Step(kFramesPerSecond / 2);
+    EXPECT_FLOAT_EQ(meter.things[0]->bar->fillAmount, 1);
+    EXPECT_FALSE(Shown(meter.things[2]->effect3.get()));
+
+    hud->SetSpecialThing(3);
+    EXPECT_EQ(LitPeppers(), 3);
+    EXPECT_TRUE(Shown(meter.things[1]->bar.get()));
+    EXPECT_TRUE(Shown(meter.things[2]->effect3.get())) << "full blaze";
+    EXPECT_TRUE(gm->playerPhysx->isSprinting()) << "the third pepper sprints at once";
+
+    gm->PlayerSprint(false);
+    EXPECT_EQ(meter.currentNumber(), 0) << "the sprint's end empties the meter";
+    EXPECT_EQ(LitPeppers(), 0);
+    EXPECT_FALSE(Shown(meter.things[0]->bar.get()));
+    EXPECT_FALSE(Shown(meter.things[2]->effect3.get()));
+}
+
+TEST_F(GameUITest, TheComboSlidesInAndRollsTheNumberOnTheOtherText) {
+    Combo& combo = *hud->combo;
+    EXPECT_FALSE(Shown(&combo));
+    hud->ShowCombo(1);
+    ASSERT_TRUE(Shown(&combo));
+    game.Step(kFramesPerSecond / 5);
+    EXPECT_FLOAT_EQ(combo.trans->anchoredPosition().x, 0) << "slid in within 0.1 s";
+
+    hud->ShowCombo(2);
+    EXPECT_EQ(combo.text2->text(), "2");
+    game.Step(kFramesPerSecond / 3);
+    EXPECT_FLOAT_EQ(combo.text2->rectTransform().anchoredPosition().y, 0) << "rolled in within 0.2 s";
+    EXPECT_FLOAT_EQ(combo.text2->color.a, 1);
+    EXPECT_FLOAT_EQ(combo.text1->color.a, 0) << "the old number faded";
+    hud->ShowCombo(3);
+    EXPECT_EQ(combo.text1->text(), "3");
+
+    hud->ShowCombo(0);
+    EXPECT_FALSE(Shown(&combo));
+    EXPECT_EQ(combo.text1->text(), "1");
+}
+
+TEST_F(GameUITest, AWarningHoldsWhilePausedBlinksAtItsEndThenSendsTheBullet) {
+    int bullets = 0;
+    hud->ShowWarnning(3, 3, [&bullets] { ++bullets; });
+    ASSERT_EQ(LiveWarnings(), 1u);
+    WarningBar* warning = hud->arrowContainer->children()[0]->gameObject().GetComponent<WarningBar>();
+    ASSERT_NE(warning, nullptr);
+    gm->isPause = true;
+    game.Step(5 * kFramesPerSecond);
+    EXPECT_EQ(bullets, 0) << "a paused game holds the warning";
+    gm->isPause = false;
+    // 3 s of play: 2.5 s steady, then the blink.
+    game.Step(kFramesPerSecond * 5 / 2);
+    EXPECT_TRUE(warning->warningImage->enabled()) << "steady until the last 0.4 s";
+    std::vector<bool> shown;
+    for (int i = 0; i < kFramesPerSecond / 2 + 3; ++i) {
+        game.Step();
+        if (bullets) break;
+        shown.push_back(warning->warningImage->enabled());
+    }
+    ASSERT_EQ(bullets, 1) << "the bullet comes after 3 s of play";
+    EXPECT_GE(shown.size(), static_cast<std::size_t>(kFramesPerSecond / 2 - 2)) << "not before";
+    game.Step();
+    EXPECT_EQ(LiveWarnings(), 0u) << "the warning goes with its bullet";
+    int flips = 0;
+    for (std::size_t i = 1; i < shown.size(); ++i) flips += shown[i] != shown[i - 1] ? 1 : 0;
+    EXPECT_GE(flips, 3) << "hidden, shown, hidden, shown, hidden";
+}
+
+TEST_F(GameUITest, DestroyWarningDropsTheBullets) {
+    int bullets = 0;
+    hud->ShowWarnning(3, 1, [&bullets] { ++bullets; });
+    hud->ShowWarnning(4, 1, [&bullets] { ++bullets; });
+    hud->DestroyWarning();
+    game.Step(2 * kFramesPerSecond);
+    EXPECT_EQ(bullets, 0);
+    EXPECT_EQ(LiveWarnings(), 0u);
+}
+
+}  // namespace
+}  // namespace vs::testing
