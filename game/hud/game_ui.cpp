@@ -11,6 +11,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/physx.h"
 #include "game/hud/combo.h"
+#include "game/hud/distance_bar.h"
 #include "game/hud/hud_numbers.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
@@ -171,7 +172,12 @@ void GameUI::DestroyWarning() {
 }
 void GameUI::ShowFinding(bool) {}
 eng::Routine GameUI::Countdown() { co_return; }
-void GameUI::ResetDistanceBar() {}
-void GameUI::RefreshDistanceBar() {}
+void GameUI::ResetDistanceBar() {
+    if (DistanceBar* bar = distanceBar.get()) bar->ResetDistanceBar();
+}
+
+void GameUI::RefreshDistanceBar() {
+    if (DistanceBar* bar = distanceBar.get()) bar->RefreshIcon();
+}
 
 }  // namespace vs

@@ -21,6 +21,7 @@ class Transform;
 namespace vs {
 
 class Combo;
+class DistanceBar;
 class SnailController;
 class SpecialThingController;
 
@@ -32,6 +33,7 @@ public:
     eng::Ref<eng::Text> coinText;
     eng::Ref<eng::Button> pauseButton;
     eng::Ref<eng::Button> restartButton;
+    eng::Ref<DistanceBar> distanceBar;
     eng::Ref<eng::Button> sprintButton;
     eng::Ref<eng::Button> slowButton;
     eng::Ref<Combo> combo;

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/template_fields.h"
 #include "game/hud/combo.h"
+#include "game/hud/distance_bar.h"
 #include "game/hud/game_ui.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
@@ -49,6 +50,7 @@ void LoadGameUI(GameUI& ui, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::Text>(f, "coinText", ui.coinText, c);
     eng::ReadComponentRef<eng::Button>(f, "pauseButton", ui.pauseButton, c);
     eng::ReadComponentRef<eng::Button>(f, "restartButton", ui.restartButton, c);
+    eng::ReadComponentRef<DistanceBar>(f, "distanceBar", ui.distanceBar, c);
     eng::ReadComponentRef<eng::Button>(f, "sprintButton", ui.sprintButton, c);
     eng::ReadComponentRef<eng::Button>(f, "slowButton", ui.slowButton, c);
     eng::ReadComponentRef<Combo>(f, "combo", ui.combo, c);
@@ -72,6 +74,13 @@ void LoadSpecialThingItem(SpecialThingItem& item, const Json& f, TemplateContext
     ReadGameObjectRef(f, "lightEffect", item.lightEffect, c);
 }
 
+void LoadDistanceBar(DistanceBar& bar, const Json& f, TemplateContext& c) {
+    eng::ReadComponentRef<eng::RectTransform>(f, "playerIcon", bar.playerIcon, c);
+    eng::ReadComponentRef<eng::RectTransform>(f, "pursuerIcon", bar.pursuerIcon, c);
+    eng::ReadComponentRef<eng::Text>(f, "startText", bar.startText, c);
+    eng::ReadComponentRef<eng::Text>(f, "endText", bar.endText, c);
+}
+
 void LoadWarningBar(WarningBar& bar, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::RectTransform>(f, "trans", bar.trans, c);
     eng::ReadComponentRef<eng::Image>(f, "topImage", bar.topImage, c);
@@ -90,6 +99,7 @@ void RegisterHudComponents(eng::ComponentRegistry& registry) {
     registry.Register<Combo>("Combo", LoadCombo);
     registry.Register<SpecialThingItem>("SpecialThingItem", LoadSpecialThingItem);
     registry.Register<WarningBar>("WarningBar", LoadWarningBar);
+    registry.Register<DistanceBar>("DistanceBar", LoadDistanceBar);
     registry.Register<SpecialThingController>("SpecialThingController",
                                               [](SpecialThingController& meter, const Json& f, TemplateContext& c) {
                                                   ReadSlots(f, "things", meter.things, c,

@@ -6,7 +6,8 @@ class ComponentRegistry;
 
 namespace vs {
 
-// "GameUI", "Combo", "SpecialThingController", "SpecialThingItem", "SnailController", "WarningBar".
+// "GameUI", "Combo", "SpecialThingController", "SpecialThingItem", "SnailController", "WarningBar",
+// "DistanceBar".
 void RegisterHudComponents(eng::ComponentRegistry& registry);
 
 }  // namespace vs

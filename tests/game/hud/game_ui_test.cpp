@@ -10,9 +10,11 @@
 #include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
 #include "game/hud/combo.h"
+#include "game/hud/distance_bar.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
 #include "game/hud/special_thing_item.h"
@@ -181,6 +183,59 @@ TEST_F(GameUITest, DestroyWarningDropsTheBullets) {
     game.Step(2 * kFramesPerSecond);
     EXPECT_EQ(bullets, 0);
     EXPECT_EQ(LiveWarnings(), 0u);
+}
+
+}  // namespace
+}  // namespace vs::testing
+
+namespace vs::testing {
+namespace {
+
+TEST_F(GameUITest, TheDistanceBarMovesThroughTheSegmentsAndSpeedsThePursuerUp) {
+    DistanceBar& bar = *hud->distanceBar;
+    struct Case {
+        float distance;
+        int segment;
+        float pursuerSpeed;
+    };
+    // The bar moves on one segment per refresh, as the distance grows frame by frame.
+    const Case cases[] = {{0, 1, 1},     {99, 1, 1},      {100, 2, 1},   {250, 3, 1.2f}, {400, 4, 1.4f},
+                          {600, 5, 1.6f}, {800, 6, 1.8f},  {1000, 7, 2},  {4999, 15, 2},  {5000, 15, 2},
+                          {9000, 15, 2}};
+    for (const Case& c : cases) {
+        gm->SetDistance(c.distance);
+        for (int i = 0; i < 16; ++i) hud->RefreshDistanceBar();
+        EXPECT_EQ(bar.segment(), c.segment) << c.distance << " m";
+        EXPECT_FLOAT_EQ(gm->pursuerSpeed, c.pursuerSpeed) << c.distance << " m";
+        EXPECT_LE(bar.playerIcon->anchoredPosition().x, bar.gameObject().GetComponent<eng::RectTransform>()->rect().width) << "the pin stays on the bar";
+    }
+    hud->ResetDistanceBar();
+    EXPECT_EQ(bar.segment(), 1);
+    EXPECT_FLOAT_EQ(gm->pursuerSpeed, 1);
+}
+
+TEST_F(GameUITest, ThePursuersPinShowsOnlyInsideTheSegment) {
+    DistanceBar& bar = *hud->distanceBar;
+    eng::GameObject& pursuer = game.scene().CreateObject("Pursuer");
+    gm->currPursuer = &pursuer;
+    gm->SetDistance(150);
+    hud->RefreshDistanceBar();
+    ASSERT_EQ(bar.segment(), 2) << "100 to 250 m";
+    const float width = bar.gameObject().GetComponent<eng::RectTransform>()->rect().width;
+    struct Case {
+        float x;
+        bool shown;
+        float pinX;
+    };
+    const Case cases[] = {{50, false, 0}, {100, false, 0}, {175, true, width / 2}, {250, true, width}};
+    for (const Case& c : cases) {
+        pursuer.transform().SetPosition({c.x, 0, 0});
+        hud->RefreshDistanceBar();
+        EXPECT_EQ(bar.pursuerIcon->gameObject().activeSelf(), c.shown) << "pursuer at " << c.x;
+        if (c.shown) {
+            EXPECT_NEAR(bar.pursuerIcon->anchoredPosition().x, c.pinX, 0.01f) << "pursuer at " << c.x;
+        }
+    }
 }
 
 }  // namespace
