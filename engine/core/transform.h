@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation about z (degrees) and scale of a scene object, relative to its parent.
 // z of a position is depth: it orders drawing and does not enter the 2D conversions.
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -48,17 +49,21 @@ public:
     void SetSiblingIndex(std::size_t index);
 
     Vec3 localPosition() const { return localPosition_; }
+    // Setting the value it already has (an animation's flat track, say) changes nothing downstream.
     void SetLocalPosition(Vec3 p) {
+        if (SameBits(localPosition_, p)) return;
         localPosition_ = p;
         MarkDirty();
     }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
+        if (SameBits(localRotation_, degrees)) return;
         localRotation_ = degrees;
         MarkDirty();
     }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (SameBits(localScale_, s)) return;
         localScale_ = s;
         MarkDirty();
     }
@@ -92,6 +97,9 @@ public:
 private:
     friend class Scene;
     void DetachFromParent();
+    // Bit for bit, so that -0 and 0 (which can turn a pose differently) still count as a change.
+    static bool SameBits(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+    static bool SameBits(Vec3 a, Vec3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
     // World values are cached; a change marks this transform and its descendants stale.
     void MarkDirty() {
         if (dirty_) return;

@@ -31,6 +31,10 @@ VisibilityIndex::~VisibilityIndex() {
     Clear();
 }
 
+bool VisibilityIndex::CreatedBefore(const Renderer2D* a, const Renderer2D* b) {
+    return a->membership_.order < b->membership_.order;
+}
+
 bool VisibilityIndex::Owns(const Renderer2D& renderer) const {
     return renderer.membership_.owner == this && !renderer.membership_.index.expired();
 }
@@ -137,7 +141,8 @@ void VisibilityIndex::ApplyChanges() {
         if (m.tracking != Tracking::Settled) continue;
         EraseEdge(*renderer);
         m.tracking = Tracking::Changing;
-        changing_.push_back(renderer);
+        // Kept in creation order, so that collecting a frame's candidates needs no full sort.
+        changing_.insert(std::upper_bound(changing_.begin(), changing_.end(), renderer, CreatedBefore), renderer);
     }
     changed_.clear();
 }
@@ -174,11 +179,14 @@ void VisibilityIndex::AddCandidate(Renderer2D& renderer) {
 }
 
 void VisibilityIndex::CollectCandidates(std::span<const CameraView> cameras) {
+    // Hooks run, and visible renderers are listed, in creation order, as if every one was visited.
+    // The last visible ones and the changing ones are each in that order already; only the few
+    // settled ones coming into view need sorting, then the three runs are merged.
     candidates_.clear();
-    // The last visible ones are in creation order already (see Update).
     for (Renderer2D* r : visibleNow_) AddCandidate(*r);
-    const auto newcomers = static_cast<std::ptrdiff_t>(candidates_.size());
+    const auto changingFrom = static_cast<std::ptrdiff_t>(candidates_.size());
     for (Renderer2D* r : changing_) AddCandidate(*r);
+    const auto enteringFrom = static_cast<std::ptrdiff_t>(candidates_.size());
     for (const CameraView& view : cameras) {
         // A settled renderer overlapping the view starts at most widestSettled_ left of it.
         const Edge from{view.world.x - widestSettled_ - 1, 0, nullptr};
@@ -187,17 +195,18 @@ void VisibilityIndex::CollectCandidates(std::span<const CameraView> cameras) {
             if (it->right >= view.world.x) AddCandidate(*it->renderer);
         }
     }
-    // Hooks run, and visible renderers are listed, in creation order, as if every one was visited:
-    // only the newcomers need sorting, then one merge with the last visible ones.
-    const auto byCreation = [](const Renderer2D* a, const Renderer2D* b) {
-        return a->membership_.order < b->membership_.order;
-    };
-    const auto middle = candidates_.begin() + newcomers;
-    if (!std::is_sorted(middle, candidates_.end(), byCreation)) std::sort(middle, candidates_.end(), byCreation);
-    if (middle == candidates_.begin() || middle == candidates_.end() || byCreation(*(middle - 1), *middle)) return;
+    std::sort(candidates_.begin() + enteringFrom, candidates_.end(), CreatedBefore);
+    MergeCandidates(changingFrom, enteringFrom);
+    MergeCandidates(0, changingFrom);
+}
+
+void VisibilityIndex::MergeCandidates(std::ptrdiff_t from, std::ptrdiff_t middle) {
+    const auto first = candidates_.begin() + from, second = candidates_.begin() + middle;
+    if (second == first || second == candidates_.end() || CreatedBefore(*(second - 1), *second)) return;
+    // Through a kept buffer: std::inplace_merge would allocate one every frame.
     mergedCandidates_.clear();
-    std::merge(candidates_.begin(), middle, middle, candidates_.end(), std::back_inserter(mergedCandidates_), byCreation);
-    candidates_.swap(mergedCandidates_);
+    std::merge(first, second, second, candidates_.end(), std::back_inserter(mergedCandidates_), CreatedBefore);
+    std::copy(mergedCandidates_.begin(), mergedCandidates_.end(), first);
 }
 
 }  // namespace eng

@@ -73,15 +73,18 @@ private:
     void SettleQuietRenderers();
     void CollectCandidates(std::span<const CameraView> cameras);
     void AddCandidate(Renderer2D& renderer);
+    // Merges the ordered runs candidates_[from, middle) and candidates_[middle, end).
+    void MergeCandidates(std::ptrdiff_t from, std::ptrdiff_t middle);
     void EraseEdge(Renderer2D& renderer);
     bool Owns(const Renderer2D& renderer) const;
+    static bool CreatedBefore(const Renderer2D* a, const Renderer2D* b);
 
     const Scene* scene_ = nullptr;
     long frame_ = 0;
     std::uint64_t nextOrder_ = 0;
     float widestSettled_ = 0;
     std::vector<Edge> byLeft_;
-    std::vector<Renderer2D*> changing_;  // changing and always-checked renderers
+    std::vector<Renderer2D*> changing_;  // changing and always-checked renderers, in creation order
     std::vector<Renderer2D*> changed_;   // told since the last update
     std::vector<Renderer2D*> visibleNow_;
     // Scratch buffers, kept to avoid allocating every frame.
