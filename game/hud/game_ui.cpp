@@ -170,8 +170,22 @@ void GameUI::DestroyWarning() {
     if (!container) return;
     for (eng::Transform* child : container->children()) scene().Destroy(&child->gameObject());
 }
-void GameUI::ShowFinding(bool) {}
-eng::Routine GameUI::Countdown() { co_return; }
+void GameUI::ShowFinding(bool show) {
+    if (eng::GameObject* prompt = finding.get()) prompt->SetActive(show);
+}
+
+eng::Routine GameUI::Countdown() { return CountDown(countdown, countdownText); }
+
+eng::Routine GameUI::CountDown(eng::Ref<eng::GameObject> panel, eng::Ref<eng::Text> text) {
+    constexpr float kStepSeconds = 0.5f;
+    co_await eng::Seconds{kStepSeconds};
+    for (const char* number : {"3", "2", "1"}) {
+        if (eng::GameObject* shown = panel.get()) shown->SetActive(true);
+        if (eng::Text* label = text.get()) label->SetText(number);
+        co_await eng::Seconds{kStepSeconds};
+    }
+    if (eng::GameObject* shown = panel.get()) shown->SetActive(false);
+}
 void GameUI::ResetDistanceBar() {
     if (DistanceBar* bar = distanceBar.get()) bar->ResetDistanceBar();
 }

@@ -39,6 +39,9 @@ public:
     eng::Ref<Combo> combo;
     std::shared_ptr<eng::Template> warningTemplate;
     eng::Ref<eng::Transform> arrowContainer;
+    eng::Ref<eng::GameObject> finding;
+    eng::Ref<eng::GameObject> countdown;
+    eng::Ref<eng::Text> countdownText;
     // Shown while the game stands paused and no pause window covers the HUD.
     eng::Ref<eng::GameObject> pausedMark;
 
@@ -68,6 +71,8 @@ private:
     void RestartButtonOnClick();
     void CoinListen(int coins);
     static void SetShown(eng::Button* button, bool shown);
+    // Holds its widgets only by reference: it runs under the controller, which may outlive the HUD.
+    static eng::Routine CountDown(eng::Ref<eng::GameObject> panel, eng::Ref<eng::Text> text);
 
     eng::Subscription clicks_[4];
     eng::Subscription coinChanged_;

@@ -12,6 +12,7 @@
 #include "game/flow/template_fields.h"
 #include "game/hud/combo.h"
 #include "game/hud/distance_bar.h"
+#include "game/hud/finding.h"
 #include "game/hud/game_ui.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
@@ -56,6 +57,9 @@ void LoadGameUI(GameUI& ui, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<Combo>(f, "combo", ui.combo, c);
     ReadTemplate(f, "warningTemplate", ui.warningTemplate, c);
     eng::ReadObjectRef(f, "arrowContainer", ui.arrowContainer, c);
+    ReadGameObjectRef(f, "finding", ui.finding, c);
+    ReadGameObjectRef(f, "countdown", ui.countdown, c);
+    eng::ReadComponentRef<eng::Text>(f, "countdownText", ui.countdownText, c);
     ReadGameObjectRef(f, "pausedMark", ui.pausedMark, c);
 }
 
@@ -81,6 +85,11 @@ void LoadDistanceBar(DistanceBar& bar, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::Text>(f, "endText", bar.endText, c);
 }
 
+void LoadFinding(Finding& prompt, const Json& f, TemplateContext& c) {
+    eng::ReadComponentRef<eng::RectTransform>(f, "findingPrompt", prompt.findingPrompt, c);
+    eng::ReadComponentRef<eng::Text>(f, "findingText", prompt.findingText, c);
+}
+
 void LoadWarningBar(WarningBar& bar, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::RectTransform>(f, "trans", bar.trans, c);
     eng::ReadComponentRef<eng::Image>(f, "topImage", bar.topImage, c);
@@ -100,6 +109,7 @@ void RegisterHudComponents(eng::ComponentRegistry& registry) {
     registry.Register<SpecialThingItem>("SpecialThingItem", LoadSpecialThingItem);
     registry.Register<WarningBar>("WarningBar", LoadWarningBar);
     registry.Register<DistanceBar>("DistanceBar", LoadDistanceBar);
+    registry.Register<Finding>("Finding", LoadFinding);
     registry.Register<SpecialThingController>("SpecialThingController",
                                               [](SpecialThingController& meter, const Json& f, TemplateContext& c) {
                                                   ReadSlots(f, "things", meter.things, c,

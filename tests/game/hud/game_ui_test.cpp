@@ -240,3 +240,38 @@ TEST_F(GameUITest, ThePursuersPinShowsOnlyInsideTheSegment) {
 
 }  // namespace
 }  // namespace vs::testing
+
+namespace vs::testing {
+namespace {
+
+TEST_F(GameUITest, TheCountdownShowsThreeTwoOneHalfASecondEach) {
+    gm->StartRoutine(hud->Countdown());
+    struct Moment {
+        int frame;
+        bool shown;
+        const char* number;
+    };
+    const Moment moments[] = {{15, false, ""}, {45, true, "3"}, {75, true, "2"}, {105, true, "1"}, {135, false, ""}};
+    int frame = 0;
+    for (const Moment& m : moments) {
+        game.Step(m.frame - frame);
+        frame = m.frame;
+        ASSERT_EQ(hud->countdown->activeSelf(), m.shown) << "frame " << m.frame;
+        if (m.shown) {
+            EXPECT_EQ(hud->countdownText->text(), m.number) << "frame " << m.frame;
+        }
+    }
+}
+
+TEST_F(GameUITest, WithoutAPauseWindowThePauseButtonPausesAndResumesInPlace) {
+    gm->isWaiting = false;
+    hud->pauseButton->onClick.Raise();
+    EXPECT_TRUE(gm->isPause);
+    EXPECT_TRUE(hud->pausedMark->activeSelf());
+    hud->pauseButton->onClick.Raise();
+    EXPECT_FALSE(gm->isPause);
+    EXPECT_FALSE(hud->pausedMark->activeSelf());
+}
+
+}  // namespace
+}  // namespace vs::testing

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/hud/combo.h"
+#include "game/hud/finding.h"
 
 namespace vs {
 namespace {
@@ -49,6 +50,17 @@ TEST(ComboRollTest, TheTwoTextsTakeTurns) {
     EXPECT_TRUE(RollsInOnFirstText(3));
     EXPECT_FALSE(RollsInOnFirstText(2));
     EXPECT_NE(RollsInOnFirstText(7), RollsInOnFirstText(8));
+}
+
+}  // namespace
+}  // namespace vs
+
+namespace vs {
+namespace {
+
+TEST(FindingTextTest, TheDotsRunOneTwoThreeThenNone) {
+    const char* expected[] = {"匹配中.", "匹配中..", "匹配中...", "匹配中", "匹配中."};
+    for (int step = 0; step < 5; ++step) EXPECT_EQ(FindingTextAt("匹配中", step), expected[step]) << "step " << step;
 }
 
 }  // namespace
