@@ -59,10 +59,17 @@ void GameUI::Start() {
     if (GameManager* gm = GameManager::existing()) {
         paused_ = gm->onPause.Listen(eng::Guarded(Life(), [this](bool paused) {
             const GameManager* game = GameManager::existing();
-            const bool covered = game && game->windows && game->windows->HasWindow(kPauseWindow);
-            if (eng::GameObject* mark = pausedMark.get()) mark->SetActive(paused && !covered);
+            ShowPausedInPlace(paused && !(game && game->windows && game->windows->HasWindow(kPauseWindow)));
         }));
+        // A restart and a new run clear the pause without announcing it.
+        restarted_ = gm->onRestart.Listen(eng::Guarded(Life(), [this] { ShowPausedInPlace(false); }));
+        started_ = gm->onStart.Listen(eng::Guarded(Life(), [this] { ShowPausedInPlace(false); }));
     }
+}
+
+void GameUI::ShowPausedInPlace(bool paused) {
+    pausedInPlace_ = paused;
+    if (eng::GameObject* mark = pausedMark.get()) mark->SetActive(paused);
 }
 
 void GameUI::OnDestroy() {
@@ -139,8 +146,9 @@ void GameUI::PauseButtonOnClick() {
         gm->windows->ShowUI(kPauseWindow);
         return;
     }
-    // No pause window yet: the button pauses and resumes in place.
-    gm->SetPause(!gm->isPause);
+    // No pause window yet: the button pauses and resumes in place. A sprint's own hold is not
+    // a pause the button may lift.
+    gm->SetPause(!pausedInPlace_);
 }
 
 void GameUI::RestartButtonOnClick() {

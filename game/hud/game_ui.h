@@ -70,6 +70,7 @@ private:
     void PauseButtonOnClick();
     void RestartButtonOnClick();
     void CoinListen(int coins);
+    void ShowPausedInPlace(bool paused);
     static void SetShown(eng::Button* button, bool shown);
     // Holds its widgets only by reference: it runs under the controller, which may outlive the HUD.
     static eng::Routine CountDown(eng::Ref<eng::GameObject> panel, eng::Ref<eng::Text> text);
@@ -77,6 +78,9 @@ private:
     eng::Subscription clicks_[4];
     eng::Subscription coinChanged_;
     eng::Subscription paused_;
+    eng::Subscription restarted_;
+    eng::Subscription started_;
+    bool pausedInPlace_ = false;
 };
 
 }  // namespace vs

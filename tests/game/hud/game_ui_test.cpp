@@ -271,6 +271,19 @@ TEST_F(GameUITest, WithoutAPauseWindowThePauseButtonPausesAndResumesInPlace) {
     hud->pauseButton->onClick.Raise();
     EXPECT_FALSE(gm->isPause);
     EXPECT_FALSE(hud->pausedMark->activeSelf());
+
+    hud->pauseButton->onClick.Raise();
+    hud->restartButton->onClick.Raise();
+    EXPECT_FALSE(hud->pausedMark->activeSelf()) << "a restart leaves no pause mark over the new run";
+}
+
+TEST_F(GameUITest, ThePauseButtonDoesNotLiftASprintsHold) {
+    gm->isWaiting = false;
+    gm->PlayerSprint(true);
+    ASSERT_TRUE(gm->isPause) << "the sprint holds the rest of the game";
+    hud->pauseButton->onClick.Raise();
+    EXPECT_TRUE(gm->isPause);
+    EXPECT_TRUE(gm->playerPhysx->isSprinting());
 }
 
 }  // namespace
