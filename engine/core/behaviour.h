@@ -13,6 +13,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Collider2D;
+class UIComponent;
 
 class Behaviour {
 public:
@@ -34,6 +35,9 @@ public:
     // typeid(void) for none.
     virtual std::type_index TrackType() const { return typeid(void); }
     virtual int ExecutionOrder() const { return 0; }
+    // The UI component this is, if any: the canvas walks ask it of every component every frame,
+    // which a dynamic_cast makes costly.
+    virtual UIComponent* AsUIComponent() { return nullptr; }
 
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);

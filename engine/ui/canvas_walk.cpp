@@ -31,7 +31,7 @@ struct Parts {
 template <class Visit>
 void ForEachEnabledUIComponent(const GameObject& object, Visit&& visit) {
     for (const auto& c : object.components()) {
-        auto* ui = dynamic_cast<UIComponent*>(c.get());
+        UIComponent* ui = c->AsUIComponent();
         if (ui && ui->enabled()) visit(*ui, ui->uiKinds());
     }
 }

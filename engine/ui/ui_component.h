@@ -18,6 +18,7 @@ public:
         kSelectable = 1u << 6,
     };
     virtual unsigned uiKinds() const { return 0; }
+    UIComponent* AsUIComponent() final { return this; }
 };
 
 }  // namespace eng
