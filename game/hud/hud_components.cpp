@@ -14,6 +14,7 @@
 #include "game/hud/distance_bar.h"
 #include "game/hud/finding.h"
 #include "game/hud/game_ui.h"
+#include "game/hud/icon_pulse.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
 #include "game/hud/special_thing_item.h"
@@ -72,6 +73,7 @@ void LoadCombo(Combo& combo, const Json& f, TemplateContext& c) {
 void LoadSpecialThingItem(SpecialThingItem& item, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::Image>(f, "bar", item.bar, c);
     eng::ReadComponentRef<eng::Image>(f, "icon", item.icon, c);
+    eng::ReadComponentRef<IconPulse>(f, "iconAnima", item.iconAnima, c);
     ReadGameObjectRef(f, "effect1", item.effect1, c);
     ReadGameObjectRef(f, "effect2", item.effect2, c);
     ReadGameObjectRef(f, "effect3", item.effect3, c);
@@ -110,6 +112,7 @@ void RegisterHudComponents(eng::ComponentRegistry& registry) {
     registry.Register<WarningBar>("WarningBar", LoadWarningBar);
     registry.Register<DistanceBar>("DistanceBar", LoadDistanceBar);
     registry.Register<Finding>("Finding", LoadFinding);
+    registry.Register<IconPulse>("IconPulse");
     registry.Register<SpecialThingController>("SpecialThingController",
                                               [](SpecialThingController& meter, const Json& f, TemplateContext& c) {
                                                   ReadSlots(f, "things", meter.things, c,

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "game/hud/icon_pulse.h"
 
 namespace vs {
 namespace {
@@ -29,6 +30,7 @@ void SpecialThingItem::ShowBar() {
 void SpecialThingItem::SetEffet(int charges) {
     switch (charges) {
         case 0:
+            if (IconPulse* pulse = iconAnima.get()) pulse->SetEnabled(false);
             for (eng::GameObject* effect : {effect1.get(), effect2.get(), effect3.get(), lightEffect.get()}) {
                 SetShown(effect, false);
             }
@@ -38,6 +40,7 @@ void SpecialThingItem::SetEffet(int charges) {
         case 3:
             SetShown(effect3.get(), true);
             SetShown(lightEffect.get(), true);
+            if (IconPulse* pulse = iconAnima.get()) pulse->SetEnabled(true);
             break;
         default: break;
     }

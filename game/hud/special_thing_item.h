@@ -12,12 +12,15 @@ class Image;
 
 namespace vs {
 
+class IconPulse;
+
 class SpecialThingItem : public eng::Behaviour {
 public:
     static constexpr float kBarFillSpeed = 2;  // per second: a bar fills in half a second
 
     eng::Ref<eng::Image> bar;  // none on the last slot
     eng::Ref<eng::Image> icon;
+    eng::Ref<IconPulse> iconAnima;
     eng::Ref<eng::GameObject> effect1;
     eng::Ref<eng::GameObject> effect2;
     eng::Ref<eng::GameObject> effect3;

@@ -1,6 +1,7 @@
 // The HUD in the real game, headless: the controller's calls reach it, the meters count, the
 // warnings keep their time.
 #include "game/hud/game_ui.h"
+#include "game/hud/icon_pulse.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,7 @@ TEST_F(GameUITest, ThePepperMeterLightsSlotsFillsBarsAndSprintsOnTheThird) {
     EXPECT_EQ(LitPeppers(), 3);
     EXPECT_TRUE(Shown(meter.things[1]->bar.get()));
     EXPECT_TRUE(Shown(meter.things[2]->effect3.get())) << "full blaze";
+    EXPECT_TRUE(meter.things[0]->iconAnima->enabled()) << "the lit peppers throb";
     EXPECT_TRUE(gm->playerPhysx->isSprinting()) << "the third pepper sprints at once";
 
     gm->PlayerSprint(false);
@@ -123,6 +125,7 @@ TEST_F(GameUITest, ThePepperMeterLightsSlotsFillsBarsAndSprintsOnTheThird) {
     EXPECT_EQ(LitPeppers(), 0);
     EXPECT_FALSE(Shown(meter.things[0]->bar.get()));
     EXPECT_FALSE(Shown(meter.things[2]->effect3.get()));
+    EXPECT_FALSE(meter.things[0]->iconAnima->enabled());
 }
 
 TEST_F(GameUITest, TheComboSlidesInAndRollsTheNumberOnTheOtherText) {
