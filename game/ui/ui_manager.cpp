@@ -48,8 +48,12 @@ void UIManager::OnDestroy() {
 }
 
 bool UIManager::HasWindow(const std::string& name) const {
+    if (const auto known = windowExists_.find(name); known != windowExists_.end()) return known->second;
     const auto* resources = scene().Service<eng::Resources>();
-    return resources && !resources->Find(WindowsPath + name, {".json"}).empty();
+    if (!resources) return false;
+    const bool exists = !resources->Find(WindowsPath + name, {".json"}).empty();
+    windowExists_.emplace(name, exists);
+    return exists;
 }
 
 std::shared_ptr<eng::Template> UIManager::LoadWindow(const std::string& name) const {

@@ -4,6 +4,7 @@
 // the stack without joining it. Every window is fitted to the screen's shape as it opens.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -64,6 +65,8 @@ private:
     void ReleaseUnusedResources() const;
 
     std::vector<eng::Ref<eng::GameObject>> stack_;
+    // The game asks every frame (is the tutorial's window there?): the folder is read once a name.
+    mutable std::unordered_map<std::string, bool> windowExists_;
 };
 
 }  // namespace vs
