@@ -50,7 +50,8 @@ void GameUI::Start() {
         {restartButton.get(), &GameUI::RestartButtonOnClick},
     };
     for (std::size_t i = 0; i < std::size(handlers); ++i) {
-        const auto [button, handler] = handlers[i];
+        eng::Button* button = handlers[i].first;
+        void (GameUI::*handler)() = handlers[i].second;
         if (button) clicks_[i] = button->onClick.Listen(eng::Guarded(Life(), [this, handler] { (this->*handler)(); }));
     }
     if (GameSave* save = GameManager::save()) {
