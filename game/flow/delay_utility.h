@@ -10,7 +10,7 @@ namespace vs {
 class DelayUtility : public eng::Behaviour {
 public:
     struct DelayEvent {
-        float time;  // due, in real seconds since start-up
+        double time;  // due, in real seconds since start-up
         std::function<void()> delayEvent;
     };
 

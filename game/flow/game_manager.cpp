@@ -14,22 +14,16 @@
 #include "game/flow/input_unified.h"
 #include "game/flow/physx.h"
 #include "game/progress/game_save.h"
+#include "game/progress/scene_instance.h"
 #include "game/progress/sound_manager.h"
 
 namespace vs {
 namespace {
-eng::Ref<GameManager> g_instance;
+// One controller per game scene: a later scene (a test, a reload) makes its own.
+SceneInstance<GameManager> g_instance;
 }  // namespace
 
-GameManager* GameManager::instance() {
-    if (GameManager* known = g_instance.get()) return known;
-    eng::Scene* scene = eng::Scene::Active();
-    if (!scene) return nullptr;
-    // One controller per game scene: a later scene (a test, a reload) makes its own.
-    GameManager* found = scene->FindObjectOfType<GameManager>(true);
-    g_instance = found ? found : &scene->CreateObject("GameManager").AddComponent<GameManager>();
-    return g_instance.get();
-}
+GameManager* GameManager::instance() { return g_instance.GetOrCreate("GameManager"); }
 
 GameManager* GameManager::existing() { return g_instance.get(); }
 
@@ -45,12 +39,12 @@ BodyPort* GameManager::playerBody() const {
 }
 
 void GameManager::Awake() {
-    if (!g_instance) g_instance = this;
+    g_instance.Claim(*this);
     LoadCatalogues();
 }
 
 void GameManager::OnDestroy() {
-    if (g_instance == this) g_instance.Reset();
+    g_instance.Release(*this);
 }
 
 void GameManager::LoadCatalogues() {
