@@ -15,7 +15,8 @@ namespace vs {
 namespace {
 
 // Lowest first. "" is game/ itself: the installation that puts every part together.
-constexpr std::array<std::string_view, 8> kLayers = {"progress", "flow", "swing", "world", "ui", "hud", "devtools", ""};
+constexpr std::array<std::string_view, 9> kLayers = {"progress", "flow",     "swing", "world", "ai",
+                                                    "ui",       "hud",      "devtools", ""};
 
 std::optional<std::size_t> LayerOf(std::string_view folder) {
     for (std::size_t i = 0; i < kLayers.size(); ++i) {
@@ -47,6 +48,8 @@ TEST(LayeringTest, TheRuleAllowsOnlyDownwardIncludes) {
         {"world", "", false},       {"ui", "flow", true},     {"flow", "ui", false},
         {"ui", "world", true},      {"world", "ui", false},   {"devtools", "ui", true},
         {"hud", "ui", true},        {"ui", "hud", false},     {"devtools", "hud", true},
+        {"ai", "world", true},      {"ai", "swing", true},    {"world", "ai", false},
+        {"ui", "ai", true},         {"ai", "ui", false},      {"flow", "ai", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MayInclude(c.from, c.to), c.allowed) << "\"" << c.from << "\" -> \"" << c.to << "\"";
