@@ -15,8 +15,8 @@ namespace vs {
 namespace {
 
 // Lowest first. "" is game/ itself: the installation that puts every part together.
-constexpr std::array<std::string_view, 9> kLayers = {"progress", "flow",     "swing", "world", "ai",
-                                                    "ui",       "hud",      "devtools", ""};
+constexpr std::array<std::string_view, 9> kLayers = {"progress", "flow", "swing",    "world", "ai",
+                                                     "ui",       "hud",  "devtools", ""};
 
 std::optional<std::size_t> LayerOf(std::string_view folder) {
     for (std::size_t i = 0; i < kLayers.size(); ++i) {
