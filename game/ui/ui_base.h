@@ -12,11 +12,19 @@
 //   OnDisable, OnDestroy   once the fade-out has ended.
 #include "engine/core/behaviour.h"
 
+namespace eng {
+class Selectable;
+}
+
 namespace vs {
 
 class UIBase : public eng::Behaviour {
 public:
     virtual void OnClose() {}
+    // The button Enter presses (continue, restart, decline); null when Enter does nothing here.
+    virtual eng::Selectable* DefaultButton() { return nullptr; }
+    // The button Esc presses (back, to the menu); null lets Esc close the window instead.
+    virtual eng::Selectable* BackButton() { return nullptr; }
 };
 
 }  // namespace vs
