@@ -1,0 +1,98 @@
+#include "ZTSDKPackage/Scripts/SDKFramework/Adapters/SDKRateUs.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Binding/SDKAdditionData.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Config/SDKData.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/AndroidActivity.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_instance.h"
+#include "engine/resources/player_prefs.h"
+
+namespace zt {
+namespace {
+
+eng::SceneInstance<SDKRateUs> g_instance;
+
+constexpr std::string_view kMarketDetails = "market://details?id=";
+constexpr std::string_view kFacebookPackage = "com.facebook.katana";
+
+std::int64_t SecondsSinceEpoch() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::round<std::chrono::seconds>(now).count();
+}
+
+}  // namespace
+
+SDKRateUs* SDKRateUs::instance() {
+    return g_instance.GetOrCreate("SDKRateUs");
+}
+
+SDKRateUs* SDKRateUs::existing() {
+    return g_instance.get();
+}
+
+void SDKRateUs::Awake() {
+    g_instance.Claim(*this);
+    if (!now) now = SecondsSinceEpoch;
+}
+
+void SDKRateUs::OnDestroy() {
+    g_instance.Release(*this);
+}
+
+void SDKRateUs::Review(std::function<void(bool)> callback) {
+    _callback = std::move(callback);
+    RateInMarket();
+}
+
+void SDKRateUs::RateInMarket() {
+    openAPPinMarket(SDKData::APP_PACKAGE);
+}
+
+void SDKRateUs::openAPPinMarket(std::string_view appPkg) {
+    AndroidActivity::Current(scene()).StartActivity({std::string(kMarketDetails) + std::string(appPkg), {}});
+}
+
+void SDKRateUs::RateToOther(std::string_view appPkg, std::string_view marketPkg) {
+    AndroidActivity::Current(scene()).StartActivity(
+        {std::string(kMarketDetails) + std::string(appPkg), std::string(marketPkg)});
+}
+
+void SDKRateUs::OpenFacebook() {
+    const std::string address = JudgeHaveApp(kFacebookPackage)
+                                    ? "fb://page/" + std::string(SDKData::FACEBOOK_PAGE_ID) + "/"
+                                    : std::string(SDKData::FACEBOOK_PAGE_URL);
+    AndroidActivity::Current(scene()).StartActivity({address, {}});
+}
+
+bool SDKRateUs::JudgeHaveApp(std::string_view pageName) const {
+    const std::vector<std::string> packages = AndroidActivity::Current(scene()).GetInstalledPackages(0);
+    return std::find(packages.begin(), packages.end(), pageName) != packages.end();
+}
+
+void SDKRateUs::OnApplicationFocus(bool focused) {
+    if (isRateUsed) return;
+    if (focused) Returned();
+    else WentToBackground();
+}
+
+void SDKRateUs::WentToBackground() {
+    _timeCheck = now();
+}
+
+void SDKRateUs::Returned() {
+    if (_callback) {
+        if (_timeCheck != 0 && now() - _timeCheck > kRatedAfterSeconds) {
+            isRateUsed = true;
+            if (eng::PlayerPrefs* prefs = scene().Service<eng::PlayerPrefs>()) SDKAdditionData::SetAlreadyReview(*prefs, true);
+        }
+        _callback(isRateUsed);
+        _timeCheck = 0;
+    }
+    _callback = nullptr;
+}
+
+}  // namespace zt
