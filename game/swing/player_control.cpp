@@ -78,12 +78,12 @@ void PlayerControl::HandleTap(eng::Vec2 screen) {
     }
 }
 
-void PlayerControl::Launch(eng::Vec2 worldPos, eng::Transform* target) {
+bool PlayerControl::Launch(eng::Vec2 worldPos, eng::Transform* target) {
     Rope* r = rope.get();
-    if (!target || !r) return;
+    if (!target || !r) return false;
     LinkableElement* element = GetLinkableElement(target);
     // A discarded tap leaves nothing behind: the marker would hang on its target until it dies.
-    if (element && !element->AcceptsLaunch()) return;
+    if (element && !element->AcceptsLaunch()) return false;
     eng::GameObject& marker = scene().CreateObject("TrackPoint");
     marker.transform().SetPosition({worldPos, 0});
     marker.transform().SetParent(target);
@@ -94,6 +94,7 @@ void PlayerControl::Launch(eng::Vec2 worldPos, eng::Transform* target) {
         const int pick = random ? random->Range(0, static_cast<int>(soundConfig.ropeLaunch.size())) : 0;
         PlaySound(soundConfig.ropeLaunch[static_cast<std::size_t>(pick)]);
     }
+    return true;
 }
 
 LinkableElement* PlayerControl::GetLinkableElement(eng::Transform* trans) {
@@ -125,7 +126,7 @@ void PlayerControl::ContactCoin() {
     if (GameSave* save = GameManager::save()) save->AddCoin(1);
 }
 
-void PlayerControl::KnockBack() {
+void PlayerControl::Recoil() {
     PlayerPhysx* body = player.get();
     if (!body) return;
     body->SetVelocity(body->velocity() * -0.25f);
@@ -135,6 +136,12 @@ void PlayerControl::KnockBack() {
     } else {
         body->DoProjectileMotion();
     }
+}
+
+void PlayerControl::KnockBack() {
+    PlayerPhysx* body = player.get();
+    if (!body) return;
+    Recoil();
     GameManager* gm = GameManager::existing();
     if (CameraControl* camera = gm ? gm->cameraControl.get() : nullptr) camera->Shake(0.15f);
     if (gm) gm->SetCombo(0);
@@ -172,12 +179,15 @@ void PlayerControl::ContactBoundary(eng::Collider2D& boundary) {
     }
 }
 
+eng::Vec3 PlayerControl::LowestCorner() const {
+    const eng::Collider2D* own = gameObject().GetComponent<eng::Collider2D>();
+    return own ? eng::Vec3{own->bounds().x, own->bounds().y, transform().position().z} : transform().position();
+}
+
 void PlayerControl::TouchGround() {
     GameManager* gm = GameManager::existing();
     PlayerPhysx* body = player.get();
-    const eng::Collider2D* own = gameObject().GetComponent<eng::Collider2D>();
-    const eng::Vec3 p = own ? eng::Vec3{own->bounds().x, own->bounds().y, transform().position().z}
-                            : transform().position();
+    const eng::Vec3 p = LowestCorner();
     if (Rope* r = rope.get()) r->Break();
     if (body) {
         body->StopSlow();
@@ -189,21 +199,23 @@ void PlayerControl::TouchGround() {
     SpawnDust({p.x, 0.2f, p.z});
 }
 
-void PlayerControl::TouchWall(eng::Collider2D& wall) {
+bool PlayerControl::TouchWall(eng::Collider2D& wall) {
     PlayerPhysx* body = player.get();
-    if (!body) return;
+    if (!body) return false;
     eng::Vec2 v = body->velocity();
     const WorldHit hit = CastRay(scene(), body->prevPosition, v, kProbeReach, boundaryMask);
     const eng::Vec2 q = hit ? hit.point : body->position();
     v = std::fabs(q.y - wall.bounds().y) < 1e-4f ? eng::Vec2{v.x, -0.15f * v.y} : v * -0.15f;
     body->SetVelocity(v);
     Rope* r = rope.get();
-    if (r && (r->isConnecting || r->isLaunching)) {
+    const bool letGo = r && (r->isConnecting || r->isLaunching);
+    if (letGo) {
         r->BreakAndProjectile();
     } else if (!body->isSprinting()) {
         body->DoProjectileMotion();
     }
     SpawnDust({q, transform().position().z});
+    return letGo;
 }
 
 void PlayerControl::SpawnDust(eng::Vec3 at) {

@@ -41,8 +41,9 @@ public:
     void Update() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
 
-    // Hooks the element under a world point, as a tap does once it found one.
-    void Launch(eng::Vec2 worldPos, eng::Transform* target);
+    // Hooks the element under a world point, as a tap does once it found one; false when the
+    // element takes no rope now.
+    bool Launch(eng::Vec2 worldPos, eng::Transform* target);
     void ContactCoin();
     void ContactBullet();
     void ContactPepper();
@@ -50,15 +51,22 @@ public:
     void ContactSnail();
     static LinkableElement* GetLinkableElement(eng::Transform* trans);
 
+protected:
+    // Bounces off a wall; true when that let go of a rope that was flying or attached.
+    bool TouchWall(eng::Collider2D& wall);
+    // Throws the character back at a quarter of its speed, letting go of the rope.
+    void Recoil();
+    // The lowest corner of the character's own box, where it touches the ground.
+    eng::Vec3 LowestCorner() const;
+    void SpawnDust(eng::Vec3 at);
+    static void PlaySound(const SoundItem& item);
+
 private:
     void HandleTap(eng::Vec2 screen);
     void ContactBoundary(eng::Collider2D& boundary);
     void TouchGround();
-    void TouchWall(eng::Collider2D& wall);
-    // Knocks the character back at a quarter of its speed and lets go of the rope.
+    // Recoil, plus what a knock costs the player: the shake, the combo, the slow-down.
     void KnockBack();
-    void SpawnDust(eng::Vec3 at);
-    static void PlaySound(const SoundItem& item);
 };
 
 }  // namespace vs

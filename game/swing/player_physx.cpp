@@ -320,14 +320,10 @@ void PlayerPhysx::SprintMotion() {
         const float blended = MathTool::LerpAngle(a, 0, 0.1f);
         SetAngle(std::fabs(blended) < 1 ? 0 : blended);
     }
-    GameManager* gm = GameManager::existing();
     if (waitTime > 0) {
         waitTime -= scene().time().deltaTime();
         SetVelocity({});
-        if (waitTime <= 0 && gm) {
-            gm->SetPause(false);
-            if (CameraControl* camera = gm->cameraControl.get()) camera->SetEffectCamera(false);
-        }
+        if (waitTime <= 0) OnSprintWindUpEnd();
         return;
     }
     const float groundDistance = GetGroundDistance();
@@ -344,8 +340,19 @@ void PlayerPhysx::SprintMotion() {
     SetVelocity({dx, dy});
     if (sprintEnd != 0 && position().x >= sprintEnd) {
         SetAngle(sprintAngle);
-        if (gm) gm->PlayerSprint(false);
+        OnSprintEnd();
     }
+}
+
+void PlayerPhysx::OnSprintWindUpEnd() {
+    GameManager* gm = GameManager::existing();
+    if (!gm) return;
+    gm->SetPause(false);
+    if (CameraControl* camera = gm->cameraControl.get()) camera->SetEffectCamera(false);
+}
+
+void PlayerPhysx::OnSprintEnd() {
+    if (GameManager* gm = GameManager::existing()) gm->PlayerSprint(false);
 }
 
 }  // namespace vs

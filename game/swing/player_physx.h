@@ -94,6 +94,10 @@ public:
 
 protected:
     BodyPort* body() const;
+    // The sprint's wind-up is over: the player's lifts the world's hold and the camera effect.
+    virtual void OnSprintWindUpEnd();
+    // The sprint covered its distance.
+    virtual void OnSprintEnd();
     // The rope's flight speed may be scaled while it holds a flying animal.
     bool RopeHoldsFlyingAnimal() const;
     // True while the run is on and the world is not held (or when the game waits for a tap).

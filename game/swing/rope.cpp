@@ -17,6 +17,11 @@
 namespace vs {
 
 void Rope::Awake() {
+    SetUpPool();
+    if (GameManager* gm = GameManager::instance()) gm->rope = this;
+}
+
+void Rope::SetUpPool() {
     std::vector<RopePoint*> found;
     gameObject().GetComponentsInChildren(found, true);
     points_.assign(found.begin(), found.end());
@@ -30,7 +35,6 @@ void Rope::Awake() {
         lr_->positions.reserve(points_.size() + 1);
         lr_->SetEnabled(false);
     }
-    if (GameManager* gm = GameManager::instance()) gm->rope = this;
 }
 
 PhysxPoint* Rope::endPoint() const {

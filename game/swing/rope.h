@@ -79,6 +79,11 @@ public:
     void Awake() override;
     void LateUpdate() override;
 
+protected:
+    // Collects the pool of points, hides the line and takes its material; the player's rope
+    // also registers itself with the controller.
+    void SetUpPool();
+
 private:
     eng::Routine TrackTarget();
     // Lays out the first `segments` pool points and the body on the line from the anchor.
