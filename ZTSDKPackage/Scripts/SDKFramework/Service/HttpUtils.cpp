@@ -1,0 +1,105 @@
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpUtils.h"
+
+#include <thread>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpTransport.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
+#include "engine/core/log.h"
+
+namespace zt::HttpUtils {
+
+namespace {
+
+constexpr std::string_view kGetContentType = "text/html;charset=UTF-8;";
+constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
+constexpr std::string_view kHiddenValue = "***";
+
+void AppendEncoded(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~';
+        if (unreserved) {
+            out += c;
+        } else if (byte == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+}
+
+std::string FormText(const FormFields& parameters, bool hideSecret) {
+    std::string text;
+    for (const auto& [key, value] : parameters) {
+        if (!text.empty()) text += '&';
+        AppendEncoded(text, key);
+        text += '=';
+        if (hideSecret && key == ParamsDefine::kFieldSecret) {
+            text += kHiddenValue;
+        } else {
+            AppendEncoded(text, value);
+        }
+    }
+    return text;
+}
+
+// Runs the exchange on a new thread; the failure line goes to the main thread's log.
+void Perform(HttpExchange exchange, std::string_view failureLine, TimedCallback callback) {
+    std::thread([exchange = std::move(exchange), failureLine = std::string(failureLine),
+                 callback = std::move(callback)] {
+        HttpReply reply = PerformExchange(exchange);
+        if (!reply.ok) {
+            UFThreadLoom::QueueOnMainThread([line = failureLine + " " + reply.error] { eng::Log::Error(line); });
+        }
+        if (callback) callback(reply.ok, reply.body);
+    }).detach();
+}
+
+HttpExchange Get(std::string url, const FormFields& parameters, int timeoutMs) {
+    if (!parameters.empty()) url += "?" + GetDicStringFormat(parameters);
+    return {HttpExchange::Method::Get, std::move(url), {}, std::string(kGetContentType), timeoutMs};
+}
+
+HttpExchange Post(std::string url, const FormFields& parameters, int timeoutMs) {
+    eng::Log::Info("发送请求信息:" + FormTextForLog(parameters));
+    return {HttpExchange::Method::Post, std::move(url), GetDicStringFormat(parameters),
+            std::string(kFormContentType), timeoutMs};
+}
+
+TimedCallback Untimed(TextCallback callback) {
+    return [callback = std::move(callback)](bool, const std::string& reply) {
+        if (callback) callback(reply);
+    };
+}
+
+constexpr std::string_view kGetFailure = "网络异常(HttpGet)";
+constexpr std::string_view kPostFailure = "网络异常(HttpPost_Dic)";
+
+}  // namespace
+
+std::string GetDicStringFormat(const FormFields& parameters) { return FormText(parameters, false); }
+
+std::string FormTextForLog(const FormFields& parameters) { return FormText(parameters, true); }
+
+void AsyncHttpGet(std::string url, FormFields parameters, TextCallback callback) {
+    Perform(Get(std::move(url), parameters, kDefaultTimeoutMs), kGetFailure, Untimed(std::move(callback)));
+}
+
+void AsyncHttpGet(std::string url, FormFields parameters, int timeoutMs, TimedCallback callback) {
+    Perform(Get(std::move(url), parameters, timeoutMs), kGetFailure, std::move(callback));
+}
+
+void AsyncHttoPost(std::string url, FormFields parameters, TextCallback callback) {
+    Perform(Post(std::move(url), parameters, kDefaultTimeoutMs), kPostFailure, Untimed(std::move(callback)));
+}
+
+void AsyncHttoPost(std::string url, FormFields parameters, int timeoutMs, TimedCallback callback) {
+    Perform(Post(std::move(url), parameters, timeoutMs), kPostFailure, std::move(callback));
+}
+
+}  // namespace zt::HttpUtils

@@ -1,0 +1,106 @@
+#include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
+
+#include <chrono>
+#include <exception>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+
+namespace zt {
+
+namespace {
+
+// Never destroyed: a worker may still post while the process exits.
+MainThreadQueue& SharedQueue() {
+    static auto* queue = new MainThreadQueue;
+    return *queue;
+}
+
+std::atomic<int> g_numThreads{0};
+eng::Ref<UFThreadLoom> g_current;  // main thread only
+bool g_initialized = false;
+
+void RunGuarded(const MainThreadAction& action) {
+    if (!action) return;
+    try {
+        action();
+    } catch (const std::exception& error) {
+        eng::Log::Error(std::string("UFThreadLoom: a queued callback failed: ") + error.what());
+    }
+}
+
+}  // namespace
+
+UFThreadLoom* UFThreadLoom::Current() {
+    Initialize();
+    return g_current.get();
+}
+
+UFThreadLoom* UFThreadLoom::existing() { return g_current.get(); }
+
+void UFThreadLoom::Initialize() {
+    if (g_initialized && g_current) return;
+    eng::Scene* scene = eng::Scene::Active();
+    if (!scene) return;  // nothing is running yet
+    eng::GameObject& object = scene->CreateObject("UFThreadLoom");
+    scene->DontDestroyOnLoad(object);
+    object.AddComponent<UFThreadLoom>();
+}
+
+void UFThreadLoom::QueueOnMainThread(MainThreadAction action, float delay) {
+    SharedQueue().Post(std::move(action), delay);
+}
+
+void UFThreadLoom::RunAsync(std::function<void()> action) {
+    while (g_numThreads.load() >= maxThreads.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    g_numThreads.fetch_add(1);
+    std::thread([action = std::move(action)] {
+        try {
+            if (action) action();
+        } catch (...) {
+            // The pool keeps running whatever one action does; its owner handles its own errors.
+        }
+        g_numThreads.fetch_sub(1);
+    }).detach();
+}
+
+int UFThreadLoom::numThreads() { return g_numThreads.load(); }
+
+void UFThreadLoom::Awake() {
+    g_current = this;
+    g_initialized = true;
+    SharedQueue().SetNow(scene().time().time());
+}
+
+// A dispatcher enabled again takes over only when no other one has.
+void UFThreadLoom::OnEnable() {
+    if (!g_current) g_current = this;
+}
+
+void UFThreadLoom::OnDisable() {
+    if (g_current == this) g_current.Reset();
+}
+
+void UFThreadLoom::OnDestroy() {
+    if (g_current == this) g_current.Reset();
+    // With no dispatcher left, nothing would run what waits; its captures must not outlive the scene.
+    if (!g_current) SharedQueue().Clear();
+}
+
+void UFThreadLoom::Update() {
+    if (g_current != this) return;
+    MainThreadQueue& queue = SharedQueue();
+    const double now = scene().time().time();
+    queue.SetNow(now);
+    queue.TakeActions(_currentActions);
+    for (const MainThreadAction& action : _currentActions) RunGuarded(action);
+    queue.TakeDue(now, _currentDelayed);
+    for (const DelayedQueueItem& item : _currentDelayed) RunGuarded(item.action);
+}
+
+}  // namespace zt
