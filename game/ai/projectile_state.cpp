@@ -1,0 +1,47 @@
+#include "engine/core/scene.h"
+#include "game/ai/ai_control.h"
+#include "game/ai/ai_physx.h"
+#include "game/ai/ai_player_graph.h"
+#include "game/ai/ai_player_state_machine.h"
+#include "game/ai/ai_player_states.h"
+#include "game/ai/ai_rope.h"
+#include "game/flow/world_queries.h"
+
+namespace vs {
+
+ProjectileState::ProjectileState() : linkableMask(LinkableMask()) {}
+
+void ProjectileState::OnEnter() {
+    LogDiagnostic("进入 Projectile State");
+    AIControl* owner = control();
+    AIPhysx* body = owner ? owner->physx.get() : nullptr;
+    if (!body) return;
+    AIRope* rope = owner->aiRope();
+    if (rope && (rope->isConnecting || rope->isLaunching)) {
+        rope->BreakAndProjectile();
+    } else {
+        body->DoProjectileMotion();
+    }
+}
+
+// Shoots only while falling: forward at the first target within reach that is nearer than the
+// ground, backward only as a last resort close to the ground.
+void ProjectileState::OnUpdate() {
+    AIControl* owner = control();
+    const AIPhysx* body = owner ? owner->physx.get() : nullptr;
+    if (!body || owner->isTouchPursuer || body->velocity().y > 0) return;
+    const float reach = SearchReach(owner->level);
+    const float ground = owner->groundDistance();
+    const eng::Vec2 eye = body->position() + eng::Vec2{0, 1};
+    const eng::Scene& scene = owner->scene();
+    bool shot = false;
+    const WorldHit ahead = CastRay(scene, eye, {1, 0}, reach, linkableMask);
+    if (ahead && ahead.distance < ground && ahead.distance > MinTargetDistance) shot = owner->Launch(ahead.point);
+    if (!shot && ground < BackwardSearchHeight) {
+        const WorldHit behind = CastRay(scene, eye, {-1, 0}, reach, linkableMask);
+        if (behind && behind.distance < 0.75f * ground) shot = owner->Launch(behind.point);
+    }
+    if (shot) stateMachine()->SetToggleParameter(AIParameter::launch, true);
+}
+
+}  // namespace vs
