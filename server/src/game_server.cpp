@@ -1,0 +1,110 @@
+#include "server/src/game_server.h"
+
+#include <httplib.h>
+
+#include "server/src/server_log.h"
+#include "server/src/wire.h"
+
+namespace vserver {
+namespace {
+
+void Send(const Reply& reply, httplib::Response& response) {
+    response.status = reply.status;
+    response.set_content(reply.body, reply.contentType);
+}
+
+// The query text of a GET (the target's part after "?"), or the body of a POST.
+std::string_view FormText(const httplib::Request& request) {
+    if (request.method != "GET") return request.body;
+    const std::size_t question = request.target.find('?');
+    return question == std::string::npos ? std::string_view() : std::string_view(request.target).substr(question + 1);
+}
+
+}  // namespace
+
+GameServer::GameServer(RecordStore& store, ParamCatalogue params, BundleFolder bundles, ServerSettings settings)
+    : limiter_(settings.limits),
+      api_(store, limiter_, settings.clock),
+      params_(std::move(params)),
+      bundles_(std::move(bundles)),
+      settings_(std::move(settings)),
+      http_(std::make_unique<httplib::Server>()) {
+    const int threads = std::max(1, settings_.threads);
+    http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    http_->set_payload_max_length(Form::kMaxBytes);
+    http_->set_keep_alive_max_count(1000);
+    if (settings_.accessLog) {
+        http_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
+            // The path only: a query or a body may hold a secret.
+            LogLine(request.method + " " + request.path + " " + std::to_string(response.status));
+        });
+    }
+    if (settings_.garbage) {
+        RouteGarbage();
+    } else {
+        Route();
+    }
+}
+
+GameServer::~GameServer() {
+    Stop();
+}
+
+void GameServer::Route() {
+    struct Binding {
+        std::string_view method;
+        std::string_view path;
+        Endpoint endpoint;
+    };
+    static constexpr Binding kBindings[] = {
+        {"POST", wire::kMobileRegisterPath, Endpoint::RegisterMobile},
+        {"POST", wire::kMemberRegisterPath, Endpoint::Login},
+        {"POST", wire::kRankUploadPath, Endpoint::UploadRank},
+        {"GET", wire::kTotalRankPath, Endpoint::TotalRank},
+        {"GET", wire::kTodayRankPath, Endpoint::TodayRank},
+        {"GET", wire::kServerTimePath, Endpoint::ServerTime},
+    };
+    for (const Binding& binding : kBindings) {
+        const Endpoint endpoint = binding.endpoint;
+        auto handler = [this, endpoint](const httplib::Request& request, httplib::Response& response) {
+            const std::optional<Form> form = Form::Parse(FormText(request));
+            Send(form ? api_.Handle(endpoint, *form) : Failure(wire::kBadRequest, "malformed form"), response);
+        };
+        if (binding.method == "GET") {
+            http_->Get(std::string(binding.path), handler);
+        } else {
+            http_->Post(std::string(binding.path), handler);
+        }
+    }
+    http_->Get(std::string(wire::kGameParamPrefix) + "([^/]+)",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   Send(params_.For(request.matches[1].str()), response);
+               });
+    http_->Get(std::string(wire::kBundlePrefix) + "(.+)",
+               [this](const httplib::Request& request, httplib::Response& response) {
+                   Send(bundles_.File(request.matches[1].str()), response);
+               });
+}
+
+void GameServer::RouteGarbage() {
+    const auto garbage = [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html>{not json", "text/html");
+    };
+    http_->Get(".*", garbage);
+    http_->Post(".*", garbage);
+}
+
+int GameServer::Bind(const std::string& host, int port) {
+    if (port == 0) return http_->bind_to_any_port(host);
+    return http_->bind_to_port(host, port) ? port : -1;
+}
+
+bool GameServer::Serve() {
+    return http_->listen_after_bind();
+}
+
+void GameServer::Stop() {
+    http_->stop();
+}
+
+}  // namespace vserver

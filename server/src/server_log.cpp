@@ -1,0 +1,48 @@
+#include "server/src/server_log.h"
+
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <string>
+
+namespace vserver {
+namespace {
+
+std::mutex& LogMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+LogSink& Sink() {
+    static LogSink sink;
+    return sink;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
+
+}  // namespace
+
+void LogLine(std::string_view message) {
+    const std::lock_guard lock(LogMutex());
+    if (Sink()) {
+        Sink()(message);
+        return;
+    }
+    std::fprintf(stderr, "%s %.*s\n", Timestamp().c_str(), static_cast<int>(message.size()), message.data());
+}
+
+LogSink SetLogSink(LogSink sink) {
+    const std::lock_guard lock(LogMutex());
+    LogSink previous = std::move(Sink());
+    Sink() = std::move(sink);
+    return previous;
+}
+
+}  // namespace vserver
