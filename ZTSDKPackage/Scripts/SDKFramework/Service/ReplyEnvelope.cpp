@@ -21,4 +21,13 @@ ReplyEnvelope ParseReplyEnvelope(std::string_view reply) {
     return envelope;
 }
 
+std::string ReplyForLog(const std::string& reply) {
+    std::optional<nlohmann::json> parsed = JsonRead::Parse(reply);
+    if (!parsed) return reply;
+    nlohmann::json* content = parsed->is_object() ? &(*parsed)[ParamsDefine::kReplyContent] : nullptr;
+    if (!content || !content->is_object() || !content->contains(ParamsDefine::kFieldSecret)) return reply;
+    (*content)[ParamsDefine::kFieldSecret] = "***";
+    return JsonRead::Dump(*parsed);
+}
+
 }  // namespace zt

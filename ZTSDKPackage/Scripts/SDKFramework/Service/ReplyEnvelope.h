@@ -20,5 +20,7 @@ struct ReplyEnvelope {
 };
 
 ReplyEnvelope ParseReplyEnvelope(std::string_view reply);
+// The reply as a log line may show it: a secret in its content is replaced by "***".
+std::string ReplyForLog(const std::string& reply);
 
 }  // namespace zt

@@ -1,0 +1,277 @@
+#include "ZTSDKPackage/Scripts/SDKFramework/Bundle/SDKBundleUpdate.h"
+
+#include <algorithm>
+#include <system_error>
+#include <unordered_map>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Bundle/BundlePath.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpTransport.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
+#include "engine/core/guarded.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_instance.h"
+#include "engine/core/transform.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/text_assets.h"
+
+namespace zt {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+eng::SceneInstance<SDKBundleUpdate> g_instance;
+
+std::string ValueText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Each byte outside the unreserved set and '/' percent-encoded, so a member name stays one path.
+std::string EncodePath(std::string_view name) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool keep = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+                          byte == '-' || byte == '_' || byte == '.' || byte == '~' || byte == '/';
+        if (keep) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
+HttpExchange Download(std::string url, std::size_t maxBytes) {
+    HttpExchange exchange;
+    exchange.url = std::move(url);
+    exchange.maxReplyBytes = maxBytes;
+    return exchange;
+}
+
+// True when path, with every symbolic link of its existing part resolved, lies inside folder.
+bool StaysInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, error);
+    if (error) return false;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+    if (error) return false;
+    const auto [baseEnd, unused] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+    return baseEnd == base.end();
+}
+
+}  // namespace
+
+SDKBundleUpdate* SDKBundleUpdate::instance() { return g_instance.GetOrCreate("SDKBundleUpdate"); }
+
+SDKBundleUpdate* SDKBundleUpdate::existing() { return g_instance.get(); }
+
+void SDKBundleUpdate::Awake() {
+    g_instance.Claim(*this);
+    if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
+    const eng::Platform* platform = scene().Service<eng::Platform>();
+    SERVER_RES_URL = ParamsDefine::ServerUrls(ParamsDefine::ServerBaseUrl(platform)).SERVER_RES_URL;
+    if (platform) LOCAL_RES_PATH = platform->dataFolder() / "res";
+}
+
+void SDKBundleUpdate::OnDestroy() { g_instance.Release(*this); }
+
+void SDKBundleUpdate::Start() { startLoadBoundle(nullptr); }
+
+std::filesystem::path SDKBundleUpdate::LocalListPath() const { return LOCAL_RES_PATH / VERSION_FILE; }
+
+std::string SDKBundleUpdate::startLoadBoundle(FinishCallback callback) {
+    if (callback) finishAction_ = std::move(callback);
+    if (phase_ != Phase::Idle) return currentVersion_;
+    if (LOCAL_RES_PATH.empty()) {
+        eng::Log::Error("SDKBundleUpdate: no data folder, nothing to update");
+        phase_ = Phase::Finished;
+        return currentVersion_;
+    }
+    phase_ = Phase::ReadingLocal;
+    auto onRead = eng::Guarded(Life(), [this](std::optional<std::string> text) { HandleLocalList(std::move(text)); });
+    UFThreadLoom::RunAsync([path = LocalListPath(), onRead = std::move(onRead)]() mutable {
+        UFThreadLoom::QueueOnMainThread(
+            [onRead = std::move(onRead), text = eng::ReadFile(path)]() mutable { onRead(std::move(text)); });
+    });
+    return currentVersion_;
+}
+
+void SDKBundleUpdate::HandleLocalList(std::optional<std::string> text) {
+    if (!text) {
+        eng::Resources* resources = scene().Service<eng::Resources>();
+        const auto builtIn = resources ? resources->Load<eng::TextAsset>(VERSION_FILE) : nullptr;
+        if (builtIn) text = builtIn->text;
+    }
+    if (text) ParseVersionFile(*text, localBundleVersion_, 0);
+    RequestServerList();
+}
+
+void SDKBundleUpdate::RequestServerList() {
+    phase_ = Phase::ListRequested;
+    std::string url = SERVER_RES_URL + std::string(VERSION_FILE) + ".json";
+    auto onList = eng::Guarded(Life(), [this](bool ok, const std::string& textOrError, const std::string& address) {
+        HandleServerList(ok, textOrError, address);
+    });
+    UFThreadLoom::RunAsync([url = std::move(url), onList = std::move(onList)]() mutable {
+        HttpReply reply = PerformExchange(Download(url, kMaxListBytes));
+        UFThreadLoom::QueueOnMainThread([onList = std::move(onList), reply = std::move(reply), url]() mutable {
+            onList(reply.ok, reply.ok ? reply.body : reply.error, url);
+        });
+    });
+}
+
+void SDKBundleUpdate::HandleServerList(bool ok, const std::string& textOrError, const std::string& url) {
+    if (!ok) {
+        eng::Log::Error("www.url is " + url + ". error:" + textOrError);
+        Finish(false, textOrError);
+        return;
+    }
+    ParseVersionFile(textOrError, serverBundleVersion_, 1);
+    CompareVersion();
+    DownLoadRes();
+}
+
+void SDKBundleUpdate::ParseVersionFile(std::string_view text, VersionList& dictionary, int flag) {
+    if (text.empty()) return;
+    Json value;
+    try {
+        value = Json::parse(text);
+    } catch (const Json::exception& error) {
+        eng::Log::Error(error.what());
+        return;
+    }
+    if (flag == 1) {
+        jdServerFile_ = value;
+    } else if (flag == 0) {
+        jdLocalFile_ = value;
+        if (value.is_object() && value.contains("version")) currentVersion_ = ValueText(value["version"]);
+    } else {
+        return;
+    }
+    if (!value.is_object() || !value.contains("resource")) return;
+    const Json& resource = value["resource"];
+    if (!resource.is_object()) return;
+    for (const auto& member : resource.items()) dictionary.emplace_back(member.key(), ValueText(member.value()));
+}
+
+void SDKBundleUpdate::CompareVersion() {
+    std::unordered_map<std::string_view, std::string_view> local;
+    for (const auto& entry : localBundleVersion_) local.emplace(entry.first, entry.second);
+    needDownFiles_.clear();
+    for (const auto& entry : serverBundleVersion_) {
+        auto it = local.find(entry.first);
+        if (it == local.end() || it->second != entry.second) needDownFiles_.push_back(entry.first);
+    }
+    totalUpdateFileCount_ = static_cast<int>(needDownFiles_.size());
+    eng::Log::Info("本次更新文件数：" + std::to_string(totalUpdateFileCount_));
+    needUpdateLocalVersionFile_ = totalUpdateFileCount_ > 0;
+}
+
+void SDKBundleUpdate::DownLoadRes() {
+    if (needDownFiles_.empty()) {
+        UpdateLocalVersionFile();
+        return;
+    }
+    phase_ = Phase::Downloading;
+    std::string name = needDownFiles_.front();
+    needDownFiles_.erase(needDownFiles_.begin());
+    if (!BundleMemberPath(LOCAL_RES_PATH, name)) {
+        eng::Log::Error("e is a name that leaves the bundle folder");
+        eng::Log::Error("file is " + name);
+        DownLoadRes();
+        return;
+    }
+    std::string url = SERVER_RES_URL + EncodePath(name);
+    auto onFile = eng::Guarded(Life(), [this](const HttpReply& reply, const std::optional<std::string>& writeProblem,
+                                               const std::string& fileName, const std::string& address) {
+        if (!reply.ok) {
+            eng::Log::Error("www.url is " + address + ". error:" + reply.error);
+            Finish(false, reply.error);
+            return;
+        }
+        if (writeProblem) {
+            eng::Log::Error("e is " + *writeProblem);
+            eng::Log::Error("file is " + fileName);
+        }
+        DownLoadRes();
+    });
+    UFThreadLoom::RunAsync([folder = LOCAL_RES_PATH, name = std::move(name), url = std::move(url),
+                            onFile = std::move(onFile)]() mutable {
+        HttpReply reply = PerformExchange(Download(url, kMaxFileBytes));
+        std::optional<std::string> problem;
+        if (reply.ok) problem = ReplaceLocalRes(folder, name, reply.body);
+        reply.body.clear();
+        UFThreadLoom::QueueOnMainThread([onFile = std::move(onFile), reply = std::move(reply),
+                                         problem = std::move(problem), name = std::move(name),
+                                         url = std::move(url)]() mutable { onFile(reply, problem, name, url); });
+    });
+}
+
+std::optional<std::string> SDKBundleUpdate::ReplaceLocalRes(const std::filesystem::path& folder, std::string_view name,
+                                                            std::string_view bytes) {
+    const std::optional<std::filesystem::path> target = BundleMemberPath(folder, name);
+    if (!target || !StaysInside(folder, *target)) return "a name that leaves the bundle folder";
+    std::error_code error;
+    std::filesystem::create_directories(target->parent_path(), error);
+    if (error) return "cannot create " + target->parent_path().string() + ": " + error.message();
+    // A link planted among the new folders must not lead the write outside either.
+    if (!StaysInside(folder, *target)) return "a name that leaves the bundle folder";
+    return eng::TryWriteFileAtomically(*target, bytes);
+}
+
+void SDKBundleUpdate::UpdateLocalVersionFile() {
+    if (!needUpdateLocalVersionFile_) {
+        phase_ = Phase::Finished;
+        return;
+    }
+    if (jdServerFile_.is_object() && jdServerFile_.contains("version")) {
+        currentVersion_ = ValueText(jdServerFile_["version"]);
+    }
+    phase_ = Phase::StoringList;
+    auto onStored = eng::Guarded(Life(), [this](const std::optional<std::string>& problem) {
+        if (problem) {
+            eng::Log::Error("SDKBundleUpdate: the version list was not stored: " + *problem);
+            Finish(false, *problem);
+        } else {
+            Finish(true, currentVersion_);
+        }
+    });
+    UFThreadLoom::RunAsync([folder = LOCAL_RES_PATH, path = LocalListPath(),
+                            text = jdServerFile_.dump(-1, ' ', false, Json::error_handler_t::replace),
+                            onStored = std::move(onStored)]() mutable {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        std::optional<std::string> problem =
+            error ? std::optional<std::string>("cannot create " + folder.string() + ": " + error.message())
+                  : eng::TryWriteFileAtomically(path, text);
+        UFThreadLoom::QueueOnMainThread(
+            [onStored = std::move(onStored), problem = std::move(problem)]() mutable { onStored(problem); });
+    });
+}
+
+void SDKBundleUpdate::Finish(bool ok, const std::string& text) {
+    phase_ = Phase::Finished;
+    if (FinishCallback callback = std::move(finishAction_)) callback(ok, text);
+}
+
+std::string SDKBundleUpdate::LoadRes(std::string_view relativePath) const {
+    const std::optional<std::filesystem::path> local =
+        LOCAL_RES_PATH.empty() ? std::nullopt : BundleMemberPath(LOCAL_RES_PATH, relativePath);
+    if (local) {
+        if (std::optional<std::string> text = eng::ReadFile(*local)) return std::move(*text);
+    }
+    eng::Resources* resources = scene().Service<eng::Resources>();
+    const auto builtIn = resources ? resources->Load<eng::TextAsset>(relativePath) : nullptr;
+    return builtIn ? builtIn->text : std::string();
+}
+
+}  // namespace zt
