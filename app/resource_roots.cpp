@@ -19,7 +19,8 @@ std::vector<std::filesystem::path> DefaultResourceRoots() {
     std::filesystem::path resources = VINESWING_RESOURCES;
     std::error_code error;
     if (!std::filesystem::is_directory(resources, error)) resources = executableFolder / "resources";
-    return {resources, executableFolder / "generated"};
+    // The service layer's configuration lies in its own package, next to the resources folder.
+    return {resources, executableFolder / "generated", resources.parent_path() / "ZTSDKPackage/Resources"};
 }
 
 bool CheckResourceRoot(const std::vector<std::filesystem::path>& roots, std::string& error) {

@@ -1,5 +1,6 @@
 #include "game/flow/initialization.h"
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Binding/SDKBinding.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -57,7 +58,10 @@ eng::Routine Initialization::Fade(eng::Color to) {
 eng::Routine Initialization::Sequence() {
     if (eng::SpriteRenderer* image = logo.get()) image->color = eng::Color::Black();
     co_await Fade(eng::Color::White());
-    if (eng::GameObject* services = sdkBinding.get()) services->SetActive(true);
+    if (eng::GameObject* services = sdkBinding.get()) {
+        if (!services->GetComponent<zt::SDKBinding>()) services->AddComponent<zt::SDKBinding>();
+        services->SetActive(true);
+    }
     co_await eng::Seconds{3};
     co_await eng::Until{[this] {
         const AssetPreloader* preloader = preloader_.get();

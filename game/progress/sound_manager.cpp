@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Binding/SDKBinding.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -42,6 +43,9 @@ void SoundManager::Start() {
     if (const GameSave* save = GameSave::existing()) {
         SetBgmVolume(save->bgmVolume());
         SetSoundVolume(save->soundVolume());
+    }
+    if (zt::SDKBinding* services = zt::SDKBinding::existing()) {
+        videoEvents_ = services->onVideoEvent.Listen([this](VideoEventType type, bool isSuccess) { AdsEvent(type, isSuccess); });
     }
 }
 

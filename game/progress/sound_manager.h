@@ -65,6 +65,7 @@ private:
 
     float bgmVolume_ = 1;
     float soundVolume_ = 1;
+    eng::Subscription videoEvents_;
 };
 
 }  // namespace vs

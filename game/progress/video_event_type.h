@@ -1,8 +1,9 @@
 #pragma once
+// What a rewarded video reports to its listeners: the service layer's own kinds.
+#include "ZTSDKPackage/Scripts/SDKFramework/Binding/SDKEventTypes.h"
 
 namespace vs {
 
-// What a rewarded video reports to its listeners.
-enum class VideoEventType : int { OnVideoLoaded = 0, OnVideoPlay = 1, OnVideoClose = 2 };
+using VideoEventType = zt::VideoEventType;
 
 }  // namespace vs

@@ -7,6 +7,9 @@
 #include "ZTSDKPackage/Scripts/SDKFramework/Adapters/SDKRateUs.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Config/SDKConfigReader.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Config/SDKFactory.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Params/ZTParamManager.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/SDKService.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
@@ -22,6 +25,7 @@ eng::SceneInstance<SDKBinding> g_instance;
 
 constexpr std::string_view kNewUserKey = "ZTNewUser";
 constexpr std::string_view kNewUserEvent = "um_user_register";
+constexpr std::string_view kRankingName = "normal";
 constexpr float kAdditionDataDelay = 2;
 
 std::string TodayText() {
@@ -91,7 +95,14 @@ void SDKBinding::Initial() {
 }
 
 void SDKBinding::CreateCommonServices() {
+    UFThreadLoom::Initialize();
+    SDKService* client = SDKService::instance();
     SDKRateUs::instance();
+    if (!client) return;
+    // A failed registration is not retried here; the next start tries again.
+    client->startRegister(eng::Guarded(client->Life(), [client](bool success, const std::string&) {
+        if (success) client->loginWithGuest([](bool, const std::string&) {});
+    }));
 }
 
 void SDKBinding::CreateAdapters(const SDKConfigData& config) {
@@ -264,13 +275,31 @@ bool SDKBinding::checkNewUser() {
     return true;
 }
 
-void SDKBinding::GetServerTime(TextCallback /*callback*/) {}
+void SDKBinding::GetServerTime(ServiceCallback callback) {
+    if (SDKService* client = SDKService::existing()) client->getServerTime(std::move(callback));
+}
 
-void SDKBinding::uploadScore(std::string_view /*name*/, int /*headID*/, float /*score*/) {}
+void SDKBinding::uploadScore(std::string_view name, int headID, float score) {
+    if (SDKService* client = SDKService::existing()) client->uploadRankInfo(name, headID, score, kRankingName);
+}
 
-void SDKBinding::todayRankInfo(TextCallback /*callback*/) {}
+void SDKBinding::todayRankInfo(ServiceCallback callback) {
+    if (SDKService* client = SDKService::existing()) client->TodayRank(std::move(callback), kRankingName);
+}
 
-void SDKBinding::totalRankInfo(TextCallback /*callback*/) {}
+void SDKBinding::totalRankInfo(ServiceCallback callback) {
+    if (SDKService* client = SDKService::existing()) client->TotalRank(std::move(callback), kRankingName);
+}
+
+std::string SDKBinding::GetParam(ZTParamsType type, std::string_view defaultValue) {
+    ZTParamManager* params = ZTParamManager::instance();
+    return params ? params->GetParam(type, defaultValue) : std::string(defaultValue);
+}
+
+int SDKBinding::GetParam_Int(ZTParamsType type, int defaultValue) {
+    ZTParamManager* params = ZTParamManager::instance();
+    return params ? params->GetParam_Int(type, defaultValue) : defaultValue;
+}
 
 template <class Call>
 bool SDKBinding::ForEachAnalystic(Call call) {

@@ -30,11 +30,11 @@ namespace zt {
 
 enum class ZTParamsType : std::int32_t;
 struct SDKConfigData;
+// (success, text): the whole ranking reply, the server clock, or the failure reason.
+using ServiceCallback = std::function<void(bool, const std::string&)>;
 
 class SDKBinding : public eng::Behaviour {
 public:
-    using TextCallback = std::function<void(bool, std::string)>;
-
     // Created in the active scene on first use (which starts the service layer there); null when
     // no scene exists.
     static SDKBinding* instance();
@@ -90,10 +90,10 @@ public:
     // True during the calendar day of the first call, false on every later day.
     bool checkNewUser();
 
-    void GetServerTime(TextCallback callback);
+    void GetServerTime(ServiceCallback callback);
     void uploadScore(std::string_view name, int headID, float score);
-    void todayRankInfo(TextCallback callback);
-    void totalRankInfo(TextCallback callback);
+    void todayRankInfo(ServiceCallback callback);
+    void totalRankInfo(ServiceCallback callback);
     std::string GetParam(ZTParamsType type, std::string_view defaultValue);
     int GetParam_Int(ZTParamsType type, int defaultValue);
 

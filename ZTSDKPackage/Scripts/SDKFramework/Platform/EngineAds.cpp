@@ -1,0 +1,84 @@
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/EngineAds.h"
+
+#include <algorithm>
+
+#include "engine/core/guarded.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_instance.h"
+#include "engine/core/time.h"
+
+namespace zt {
+namespace {
+
+eng::SceneInstance<EngineAds> g_instance;
+
+}  // namespace
+
+EngineAds* EngineAds::instance() {
+    if (EngineAds* known = g_instance.get()) return known;
+    eng::Scene* scene = eng::Scene::Active();
+    if (!scene) return nullptr;
+    eng::GameObject& object = scene->CreateObject("EngineAds");
+    scene->DontDestroyOnLoad(object);
+    return &object.AddComponent<EngineAds>();
+}
+
+EngineAds* EngineAds::existing() {
+    return g_instance.get();
+}
+
+void EngineAds::Awake() {
+    g_instance.Claim(*this);
+}
+
+void EngineAds::OnDestroy() {
+    g_instance.Release(*this);
+}
+
+double EngineAds::Now() const {
+    return scene().time().realtimeSinceStartup();
+}
+
+void EngineAds::Initialize(std::string_view /*gameId*/, bool /*testMode*/) {
+    if (initialized_) return;
+    initialized_ = true;
+    for (Placement& placement : placements_) placement.readyAt = Now() + kLoadSeconds;
+}
+
+EngineAds::Placement* EngineAds::Find(std::string_view name) {
+    auto* found = std::find_if(std::begin(placements_), std::end(placements_), [name](const Placement& p) { return p.name == name; });
+    return found == std::end(placements_) ? nullptr : found;
+}
+
+const EngineAds::Placement* EngineAds::Find(std::string_view name) const {
+    return const_cast<EngineAds*>(this)->Find(name);
+}
+
+bool EngineAds::IsReady(std::string_view placement) const {
+    const Placement* found = Find(placement);
+    return initialized_ && found && !found->showing && Now() >= found->readyAt;
+}
+
+void EngineAds::Show(std::string_view placement, ShowOptions options) {
+    const auto finish = [&options](ShowResult result) {
+        if (options.resultCallback) options.resultCallback(result);
+    };
+    Placement* found = Find(placement);
+    if (!found || !IsReady(placement)) return finish(ShowResult::Failed);
+    auto ended = eng::Guarded(Life(), [this, found](bool) {
+        found->showing = false;
+        found->readyAt = Now() + kLoadSeconds;
+    });
+    auto callback = std::move(options.resultCallback);
+    VideoCard* card = VideoCard::Show(scene(), found->card, [ended, callback](bool completed) mutable {
+        ended(completed);
+        if (callback) callback(completed ? ShowResult::Finished : ShowResult::Skipped);
+    });
+    if (!card) {
+        if (callback) callback(ShowResult::Failed);
+        return;
+    }
+    found->showing = true;
+}
+
+}  // namespace zt

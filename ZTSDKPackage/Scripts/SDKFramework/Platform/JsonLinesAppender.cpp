@@ -1,0 +1,84 @@
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/JsonLinesAppender.h"
+
+#include <cstdio>
+#include <memory>
+#include <utility>
+
+#include "engine/core/log.h"
+
+namespace zt {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Empty on success, else why the batch was lost.
+std::string AppendBatch(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "ab"));
+    if (!file) return "cannot open " + path.string();
+    for (const std::string& line : lines) {
+        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() || std::fputc('\n', file.get()) == EOF) {
+            return "cannot write " + path.string();
+        }
+    }
+    if (std::fflush(file.get()) != 0) return "cannot write " + path.string();
+    return {};
+}
+
+}  // namespace
+
+JsonLinesAppender::JsonLinesAppender(std::filesystem::path file) : file_(std::move(file)), worker_([this] { Run(); }) {}
+
+JsonLinesAppender::~JsonLinesAppender() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+    for (const std::string& problem : problems_) eng::Log::Error("Analytics: " + problem);
+}
+
+void JsonLinesAppender::Append(std::string line) {
+    std::unique_lock lock(mutex_);
+    ReportProblems(lock);
+    waiting_.push_back(std::move(line));
+    lock.unlock();
+    wake_.notify_one();
+}
+
+void JsonLinesAppender::Flush() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    ReportProblems(lock);
+}
+
+void JsonLinesAppender::ReportProblems(std::unique_lock<std::mutex>& lock) {
+    if (problems_.empty()) return;
+    std::vector<std::string> problems = std::move(problems_);
+    problems_.clear();
+    lock.unlock();
+    for (const std::string& problem : problems) eng::Log::Error("Analytics: " + problem);
+    lock.lock();
+}
+
+void JsonLinesAppender::Run() {
+    std::vector<std::string> batch;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) return;
+        batch.swap(waiting_);
+        writing_ = true;
+        lock.unlock();
+        std::string problem = AppendBatch(file_, batch);
+        batch.clear();
+        lock.lock();
+        writing_ = false;
+        if (!problem.empty()) problems_.push_back(std::move(problem));
+        idle_.notify_all();
+    }
+}
+
+}  // namespace zt

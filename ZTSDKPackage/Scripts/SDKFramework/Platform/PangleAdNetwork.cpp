@@ -1,0 +1,153 @@
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/PangleAdNetwork.h"
+
+#include <utility>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/AndroidActivity.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_instance.h"
+#include "engine/core/time.h"
+
+namespace zt::pangle {
+namespace {
+
+eng::SceneInstance<PangleAdNetwork> g_instance;
+
+template <class Listener, class Call>
+void Tell(const WeakListener<Listener>& listener, Call call) {
+    if (Listener* target = listener.get()) call(*target);
+}
+
+}  // namespace
+
+void FullScreenVideoAd::SetFullScreenVideoAdInteractionListener(WeakListener<IFullScreenVideoAdInteractionListener> listener) {
+    listener_ = listener;
+}
+
+void FullScreenVideoAd::ShowFullScreenVideoAd() {
+    const auto listener = listener_;
+    eng::Scene* scene = eng::Scene::Active();
+    const VideoCard* card = scene ? VideoCard::Show(*scene, PangleAdNetwork::kFullScreenCard, [listener](bool completed) {
+        Tell(listener, [completed](IFullScreenVideoAdInteractionListener& l) {
+            if (completed) l.OnVideoComplete();
+            else l.OnSkippedVideo();
+        });
+        Tell(listener, [](IFullScreenVideoAdInteractionListener& l) { l.OnAdClose(); });
+    }) : nullptr;
+    if (!card) return Tell(listener, [](IFullScreenVideoAdInteractionListener& l) { l.OnVideoError(); });
+    Tell(listener, [](IFullScreenVideoAdInteractionListener& l) { l.OnAdShow(); });
+}
+
+void RewardVideoAd::SetRewardAdInteractionListener(WeakListener<IRewardAdInteractionListener> listener) {
+    listener_ = listener;
+}
+
+void RewardVideoAd::ShowRewardVideoAd() {
+    const auto listener = listener_;
+    eng::Scene* scene = eng::Scene::Active();
+    const VideoCard* card = scene ? VideoCard::Show(*scene, PangleAdNetwork::kRewardCard, [listener](bool completed) {
+        if (completed) {
+            Tell(listener, [](IRewardAdInteractionListener& l) { l.OnVideoComplete(); });
+            Tell(listener, [](IRewardAdInteractionListener& l) { l.OnRewardVerify(true, 1, "reward"); });
+        }
+        Tell(listener, [](IRewardAdInteractionListener& l) { l.OnAdClose(); });
+    }) : nullptr;
+    if (!card) return Tell(listener, [](IRewardAdInteractionListener& l) { l.OnVideoError(); });
+    Tell(listener, [](IRewardAdInteractionListener& l) { l.OnAdShow(); });
+}
+
+void ExpressAd::ShowExpressAd(const AndroidActivity& activity, WeakListener<IExpressAdInteractionListener> interaction,
+                              WeakListener<IDislikeInteractionListener> /*dislike*/) {
+    if (destroyed_ || !activity.exists()) {
+        return Tell(interaction, [](IExpressAdInteractionListener& l) { l.OnAdViewRenderError(-1, "no activity"); });
+    }
+    Tell(interaction, [](IExpressAdInteractionListener& l) { l.OnAdShow(); });
+    Tell(interaction, [](IExpressAdInteractionListener& l) { l.OnAdViewRenderSucc(0, 0); });
+}
+
+AdNative::AdNative(PangleAdNetwork& network) : network_(network) {}
+
+void AdNative::LoadFullScreenVideoAd(const AdSlot& slot, WeakListener<IFullScreenVideoAdListener> listener) {
+    PangleAdNetwork* network = network_.get();
+    if (!network || !network->initialised()) {
+        return Tell(listener, [](IFullScreenVideoAdListener& l) { l.OnError(kErrorNotInitialised, "SDK未初始化"); });
+    }
+    const bool filled = !slot.codeId.empty();
+    network->Deliver([listener, filled] {
+        if (!filled) return Tell(listener, [](IFullScreenVideoAdListener& l) { l.OnError(kErrorNoCodeId, "代码位为空"); });
+        Tell(listener, [](IFullScreenVideoAdListener& l) { l.OnFullScreenVideoAdLoad(std::make_shared<FullScreenVideoAd>()); });
+        Tell(listener, [](IFullScreenVideoAdListener& l) { l.OnFullScreenVideoCached(); });
+    });
+}
+
+void AdNative::LoadRewardVideoAd(const AdSlot& slot, WeakListener<IRewardVideoAdListener> listener) {
+    PangleAdNetwork* network = network_.get();
+    if (!network || !network->initialised()) {
+        return Tell(listener, [](IRewardVideoAdListener& l) { l.OnError(kErrorNotInitialised, "SDK未初始化"); });
+    }
+    const bool filled = !slot.codeId.empty();
+    network->Deliver([listener, filled] {
+        if (!filled) return Tell(listener, [](IRewardVideoAdListener& l) { l.OnError(kErrorNoCodeId, "代码位为空"); });
+        Tell(listener, [](IRewardVideoAdListener& l) { l.OnRewardVideoAdLoad(std::make_shared<RewardVideoAd>()); });
+        Tell(listener, [](IRewardVideoAdListener& l) { l.OnRewardVideoCached(); });
+    });
+}
+
+void AdNative::LoadExpressBannerAd(const AdSlot& slot, WeakListener<IExpressAdListener> listener) {
+    PangleAdNetwork* network = network_.get();
+    if (!network || !network->initialised()) {
+        return Tell(listener, [](IExpressAdListener& l) { l.OnError(kErrorNotInitialised, "SDK未初始化"); });
+    }
+    const bool filled = !slot.codeId.empty();
+    const int count = slot.adCount > 0 ? slot.adCount : 1;
+    network->Deliver([listener, filled, count] {
+        if (!filled) return Tell(listener, [](IExpressAdListener& l) { l.OnError(kErrorNoCodeId, "代码位为空"); });
+        std::vector<std::shared_ptr<ExpressAd>> ads;
+        for (int i = 0; i < count; ++i) ads.push_back(std::make_shared<ExpressAd>());
+        Tell(listener, [&ads](IExpressAdListener& l) { l.OnExpressAdLoad(std::move(ads)); });
+    });
+}
+
+PangleAdNetwork* PangleAdNetwork::instance() {
+    if (PangleAdNetwork* known = g_instance.get()) return known;
+    eng::Scene* scene = eng::Scene::Active();
+    if (!scene) return nullptr;
+    eng::GameObject& object = scene->CreateObject("PangleAdNetwork");
+    scene->DontDestroyOnLoad(object);
+    return &object.AddComponent<PangleAdNetwork>();
+}
+
+PangleAdNetwork* PangleAdNetwork::existing() {
+    return g_instance.get();
+}
+
+void PangleAdNetwork::Awake() {
+    g_instance.Claim(*this);
+}
+
+void PangleAdNetwork::OnDestroy() {
+    g_instance.Release(*this);
+}
+
+void PangleAdNetwork::Init(const std::function<void(bool, const std::string&)>& callback) {
+    initialised_ = true;
+    if (callback) callback(true, "本地广告网络");
+}
+
+void PangleAdNetwork::Deliver(std::function<void()> answer) {
+    pending_.push_back({scene().time().realtimeSinceStartup() + kLoadSeconds, std::move(answer)});
+}
+
+void PangleAdNetwork::Update() {
+    if (pending_.empty()) return;
+    const double now = scene().time().realtimeSinceStartup();
+    // Answers may ask for new loads: take the due ones out first.
+    dueBatch_.clear();
+    for (PendingAnswer& item : pending_) {
+        if (item.due <= now) dueBatch_.push_back(std::move(item));
+    }
+    std::erase_if(pending_, [now](const PendingAnswer& item) { return item.due <= now; });
+    for (PendingAnswer& item : dueBatch_) item.answer();
+    dueBatch_.clear();
+}
+
+}  // namespace zt::pangle
