@@ -100,7 +100,7 @@ Reply GameApi::RegisterDevice(const Form& form) {
     const std::string udid = NewId();
     const std::string secret = NewSecret();
     store_.AddDevice(udid, HashSecret(secret), MicrosecondsSinceEpoch(clock_()));
-    return Success({{wire::kUdid, udid}, {wire::kSecret, secret}});
+    return Success({{wire::kReplyUdid, udid}, {wire::kReplySecret, secret}});
 }
 
 Reply GameApi::SaveListing(const Form& form) {
@@ -136,8 +136,8 @@ Reply GameApi::Login(const Form& form) {
     if (!store_.DeviceExists(signIn.udid)) return Failure(wire::kUnknownDevice, "device not registered");
 
     const std::string account = store_.SignInAccount(signIn, NewId(), MicrosecondsSinceEpoch(clock_()));
-    json content = {{wire::kAccount, account}, {wire::kNikename, signIn.nikename}};
-    if (!guest) content[std::string(wire::kHead)] = signIn.head;
+    json content = {{wire::kAccount, account}, {wire::kReplyNikename, signIn.nikename}};
+    if (!guest) content[std::string(wire::kReplyHead)] = signIn.head;
     return Success(std::move(content));
 }
 
