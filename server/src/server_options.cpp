@@ -1,7 +1,9 @@
 #include "server/src/server_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace vserver {
 namespace {
@@ -25,6 +27,11 @@ std::variant<ServerOptions, HelpRequested, UsageError> ParseServerOptions(std::s
         if (name == "--garbage") {
             options.garbage = true;
             continue;
+        }
+        constexpr std::string_view kValueOptions[] = {"--port",    "--bind", "--db",    "--params",
+                                                      "--bundles", "--rate", "--burst", "--threads"};
+        if (std::find(std::begin(kValueOptions), std::end(kValueOptions), name) == std::end(kValueOptions)) {
+            return UsageError{"unknown option " + name};
         }
         if (i + 1 == arguments.size()) return UsageError{name + " needs a value"};
         const std::string& value = arguments[++i];
@@ -51,12 +58,10 @@ std::variant<ServerOptions, HelpRequested, UsageError> ParseServerOptions(std::s
             const auto burst = ParseNumber(value, 1.0, 1e6);
             valid = burst.has_value();
             options.rateBurst = burst.value_or(0);
-        } else if (name == "--threads") {
+        } else {
             const auto threads = ParseNumber(value, 1, 256);
             valid = threads.has_value();
             options.threads = threads.value_or(0);
-        } else {
-            return UsageError{"unknown option " + name};
         }
         if (!valid) return UsageError{"bad value for " + name + ": " + value};
     }
