@@ -33,6 +33,8 @@ GameServer::GameServer(RecordStore& store, ParamCatalogue params, BundleFolder b
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
     http_->set_payload_max_length(Form::kMaxBytes);
     http_->set_keep_alive_max_count(1000);
+    // A reply goes out in pieces; Nagle's wait for the client's delayed ACK would add 40 ms to each.
+    http_->set_tcp_nodelay(true);
     if (settings_.accessLog) {
         http_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
             // The path only: a query or a body may hold a secret.
