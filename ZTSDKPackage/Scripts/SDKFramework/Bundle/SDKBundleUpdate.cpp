@@ -111,7 +111,7 @@ void SDKBundleUpdate::HandleLocalList(std::optional<std::string> text) {
         const auto builtIn = resources ? resources->Load<eng::TextAsset>(VERSION_FILE) : nullptr;
         if (builtIn) text = builtIn->text;
     }
-    if (text) ParseVersionFile(*text, localBundleVersion_, 0);
+    if (text) ParseVersionFile(*text, LocalBundleVersion, 0);
     RequestServerList();
 }
 
@@ -135,7 +135,7 @@ void SDKBundleUpdate::HandleServerList(bool ok, const std::string& textOrError, 
         Finish(false, textOrError);
         return;
     }
-    ParseVersionFile(textOrError, serverBundleVersion_, 1);
+    ParseVersionFile(textOrError, ServerBundleVersion, 1);
     CompareVersion();
     DownLoadRes();
 }
@@ -165,9 +165,9 @@ void SDKBundleUpdate::ParseVersionFile(std::string_view text, VersionList& dicti
 
 void SDKBundleUpdate::CompareVersion() {
     std::unordered_map<std::string_view, std::string_view> local;
-    for (const auto& entry : localBundleVersion_) local.emplace(entry.first, entry.second);
+    for (const auto& entry : LocalBundleVersion) local.emplace(entry.first, entry.second);
     needDownFiles_.clear();
-    for (const auto& entry : serverBundleVersion_) {
+    for (const auto& entry : ServerBundleVersion) {
         auto it = local.find(entry.first);
         if (it == local.end() || it->second != entry.second) needDownFiles_.push_back(entry.first);
     }

@@ -64,10 +64,10 @@ public:
 
     std::string SERVER_RES_URL;
     std::filesystem::path LOCAL_RES_PATH;
+    VersionList LocalBundleVersion;   // from the local list
+    VersionList ServerBundleVersion;  // from the server's list
 
     const std::string& currentVersion() const { return currentVersion_; }
-    const VersionList& LocalBundleVersion() const { return localBundleVersion_; }
-    const VersionList& ServerBundleVersion() const { return serverBundleVersion_; }
     const std::vector<std::string>& NeedDownFiles() const { return needDownFiles_; }
     int totalUpdateFileCount() const { return totalUpdateFileCount_; }
     bool NeedUpdateLocalVersionFile() const { return needUpdateLocalVersionFile_; }
@@ -86,8 +86,6 @@ private:
     std::string currentVersion_;
     nlohmann::ordered_json jdLocalFile_;
     nlohmann::ordered_json jdServerFile_;
-    VersionList localBundleVersion_;
-    VersionList serverBundleVersion_;
     std::vector<std::string> needDownFiles_;
     bool needUpdateLocalVersionFile_ = false;
     int totalUpdateFileCount_ = 0;
