@@ -19,6 +19,10 @@ void LoadAnimator(Animator& animator, const nlohmann::json& fields, TemplateCont
         animator.SetController(context.resources().Load<AnimatorController>(controllerPath));
     }
     ReadFloat(fields, "speed", animator.speed, context);
+    static constexpr std::pair<std::string_view, AnimatorCullingMode> kCullingModes[] = {
+        {"AlwaysAnimate", AnimatorCullingMode::AlwaysAnimate},
+        {"CullUpdateTransforms", AnimatorCullingMode::CullUpdateTransforms}};
+    ReadEnum(fields, "cullingMode", animator.cullingMode, kCullingModes, context);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/renderer2d.h"
 
 namespace eng {
 
@@ -75,7 +76,24 @@ AnimatorStateInfo Animator::GetCurrentStateInfo() const {
 void Animator::Bind() {
     const auto* bindings = scene().Service<PropertyBindings>();
     for (const auto& clip : controller_->clips()) boundClips_.emplace_back(*clip, transform(), bindings);
+    renderers_.clear();
+    if (cullingMode == AnimatorCullingMode::CullUpdateTransforms) {
+        std::vector<Renderer2D*> below;
+        gameObject().GetComponentsInChildren(below, true);
+        renderers_.assign(below.begin(), below.end());
+    }
     bound_ = true;
+}
+
+bool Animator::OutOfView() const {
+    bool couldBeSeen = false;
+    for (const Ref<Renderer2D>& ref : renderers_) {
+        const Renderer2D* renderer = ref.get();
+        if (!renderer || !renderer->isActiveAndEnabled()) continue;
+        if (renderer->isVisible()) return false;
+        couldBeSeen = true;
+    }
+    return couldBeSeen;
 }
 
 void Animator::Enter(int state, float fadeDuration) {
@@ -128,7 +146,7 @@ void Animator::Update() {
     stateTime_ += std::max(0.0f, delta * controller_->states()[static_cast<std::size_t>(state_)].speed);
     fadeElapsed_ += delta;
     FireTransition();
-    Pose();
+    if (!OutOfView()) Pose();
 }
 
 }  // namespace eng

@@ -15,6 +15,10 @@
 
 namespace eng {
 
+class Renderer2D;
+
+enum class AnimatorCullingMode { AlwaysAnimate, CullUpdateTransforms };
+
 struct AnimatorStateInfo {
     std::string_view name;
     // Passes 1 at the end of each pass: keeps growing while a looping state loops and while a
@@ -27,6 +31,8 @@ struct AnimatorStateInfo {
 class Animator : public Behaviour {
 public:
     float speed = 1;
+    // Only for purely visual animation: a culled pose may lag a frame behind when it comes into view.
+    AnimatorCullingMode cullingMode = AnimatorCullingMode::AlwaysAnimate;
 
     const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
     // Resets the parameters to their defaults and enters the default state.
@@ -54,11 +60,15 @@ private:
     bool ConditionsHold(const AnimTransition& transition) const;
     void FireTransition();
     void Pose();
+    // Out of view: no renderer below it was seen last frame, though one could be (one that is off
+    // entirely, say between the frames of a blink, never is seen, so it does not cull).
+    bool OutOfView() const;
     float NormalizedTime() const { return stateTime_ / controller_->StateLength(state_); }
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<bool> parameters_;
     std::vector<BoundClip> boundClips_;  // one per clip of the controller, bound on the first Update
+    std::vector<Ref<Renderer2D>> renderers_;  // below it, for culling; gathered when bound
     bool bound_ = false;
     int state_ = 0;
     float stateTime_ = 0;
