@@ -23,9 +23,20 @@ BackgroundWriter::~BackgroundWriter() {
 
 void BackgroundWriter::Submit(std::string bytes) {
     std::unique_lock lock(mutex_);
+    if (pending_) Recycle(std::move(*pending_));
     pending_ = std::move(bytes);
     ReportProblems(lock);
     wake_.notify_one();
+}
+
+std::string BackgroundWriter::TakeSpareBuffer() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(spare_, {});
+}
+
+void BackgroundWriter::Recycle(std::string&& buffer) {
+    buffer.clear();
+    if (buffer.capacity() > spare_.capacity()) spare_ = std::move(buffer);
 }
 
 void BackgroundWriter::Flush() {
@@ -60,6 +71,7 @@ void BackgroundWriter::Run() {
         const std::optional<std::string> problem = TryWriteFileAtomically(file_, bytes);
         lock.lock();
         writing_ = false;
+        Recycle(std::move(bytes));
         if (problem)
             problems_.push_back(*problem);
         else

@@ -22,6 +22,9 @@ public:
 
     // Queues bytes as the file's next content; returns at once.
     void Submit(std::string bytes);
+    // An emptied buffer of an earlier snapshot (or a new one): serialising the next snapshot into
+    // it reuses its memory, so a save in steady play allocates nothing.
+    std::string TakeSpareBuffer();
     // Waits until the last snapshot is written (or failed).
     void Flush();
     // Files written so far.
@@ -29,6 +32,8 @@ public:
 
 private:
     void Run();
+    // Keeps the larger of a written buffer and the spare one; called with the lock held.
+    void Recycle(std::string&& buffer);
     // Logs the worker's failures on the calling thread (the log is not thread-safe).
     void ReportProblems(std::unique_lock<std::mutex>& lock);
 
@@ -37,6 +42,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::optional<std::string> pending_;
+    std::string spare_;
     bool writing_ = false;
     bool stopping_ = false;
     int written_ = 0;

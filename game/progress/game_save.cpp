@@ -3,10 +3,10 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <sstream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -31,8 +31,16 @@ constexpr const char* kStatElements[kStatCount] = {"distance",          "death",
 constexpr bool kStatIsFloat[kStatCount] = {true, false, false, false, true, false, false, false, false, false, true, false};
 constexpr const char* kReports[2] = {"today_report", "total_report"};
 
-std::string ReportPath(std::size_t period, std::size_t stat) {
-    return std::string(kReports[period]) + "/" + kStatElements[stat];
+// Built once: statistics change during play, where a frame should not allocate.
+const std::string& ReportPath(std::size_t period, std::size_t stat) {
+    static const auto paths = [] {
+        std::array<std::array<std::string, kStatCount>, 2> all;
+        for (std::size_t p = 0; p < all.size(); ++p) {
+            for (std::size_t s = 0; s < kStatCount; ++s) all[p][s] = std::string(kReports[p]) + "/" + kStatElements[s];
+        }
+        return all;
+    }();
+    return paths[period][stat];
 }
 
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
@@ -68,10 +76,21 @@ bool LooksLikeASave(const pugi::xml_document& doc) {
     return root && root.child("role") && root.child("rope");
 }
 
-std::string Serialize(const pugi::xml_document& doc) {
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_default, pugi::encoding_utf8);
-    return out.str();
+// Appends to a buffer that keeps its memory from one save to the next.
+class StringWriter : public pugi::xml_writer {
+public:
+    explicit StringWriter(std::string& out) : out_(out) {}
+    void write(const void* data, std::size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& out_;
+};
+
+std::string Serialize(const pugi::xml_document& doc, std::string buffer) {
+    buffer.clear();
+    StringWriter writer(buffer);
+    doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+    return buffer;
 }
 
 // Reads leaves under root; a miss or a parse failure marks the whole read as failed, unless a
@@ -246,7 +265,7 @@ bool GameSave::GetValue(const pugi::xml_document* fallback) {
     if (!GetRope(currentRope_)) currentRope_ = 0;
     for (std::size_t period = 0; period < 2; ++period) {
         for (std::size_t s = 0; s < kStatCount; ++s) {
-            const std::string path = ReportPath(period, s);
+            const std::string& path = ReportPath(period, s);
             if (kStatIsFloat[s])
                 amounts_[period][s] = read.Float(path);
             else
@@ -474,7 +493,7 @@ eng::Routine GameSave::SaveRoutine() {
 
 void GameSave::WriteNow() {
     if (!writer_ || savingDisabled()) return;
-    writer_->Submit(Serialize(*xml_));
+    writer_->Submit(Serialize(*xml_, writer_->TakeSpareBuffer()));
     ++writeCount_;
     unsaved_ = false;
 }

@@ -42,6 +42,20 @@ TEST_F(BackgroundWriterTest, RapidSnapshotsEndWithTheNewest) {
     EXPECT_LE(writer.writtenCount(), kSnapshots);
 }
 
+TEST_F(BackgroundWriterTest, AWrittenSnapshotsMemoryComesBackEmptyForTheNext) {
+    BackgroundWriter writer(file);
+    writer.Submit(std::string(10000, 'x'));
+    writer.Flush();
+    std::string spare = writer.TakeSpareBuffer();
+    EXPECT_TRUE(spare.empty());
+    EXPECT_GE(spare.capacity(), 10000u);
+    EXPECT_EQ(writer.TakeSpareBuffer().capacity(), std::string().capacity()) << "handed out once";
+    spare += "next";
+    writer.Submit(std::move(spare));
+    writer.Flush();
+    EXPECT_EQ(ReadFile(file), "next");
+}
+
 TEST_F(BackgroundWriterTest, DestructionWritesWhatIsStillPending) {
     {
         BackgroundWriter writer(file);
