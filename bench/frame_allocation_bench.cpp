@@ -53,8 +53,9 @@ struct FrameTally {
 };
 
 // Every frame is counted in one kind: a world or run frame builds a cycle of world or starts a
-// run; a spawning frame creates other objects (sparks, pickups' effects); a steady frame creates
-// none.
+// run; a spawning frame creates other objects (sparks, pickups' effects); a starting frame creates
+// none but runs Start of the objects made in the frame before (their set-up ends there); a steady
+// frame does neither.
 void AutoplayedFrameAllocations(benchmark::State& state) {
     GameOptions options;
     options.autoplay = true;
@@ -69,7 +70,8 @@ void AutoplayedFrameAllocations(benchmark::State& state) {
     game.Step(120);
     ObjectCensus census;
     census.CountNew(game.scene());
-    FrameTally steady, spawning, worldOrRun;
+    FrameTally steady, starting, spawning, worldOrRun;
+    std::size_t createdBefore = 0;
     for (auto _ : state) {
         const long cycles = map->cyclesCreated();
         const int runs = trace->runs();
@@ -82,12 +84,16 @@ void AutoplayedFrameAllocations(benchmark::State& state) {
             worldOrRun.Add(allocations, created);
         } else if (created > 0) {
             spawning.Add(allocations, created);
+        } else if (createdBefore > 0) {
+            starting.Add(allocations, created);
         } else {
             steady.Add(allocations, created);
         }
+        createdBefore = created;
         state.ResumeTiming();
     }
     steady.Report(state, "steady");
+    starting.Report(state, "starting");
     spawning.Report(state, "spawning");
     worldOrRun.Report(state, "world_or_run");
 }

@@ -11,7 +11,7 @@ const Texture* TextMesh::Refresh() const {
     Renderer* renderer = scene().Service<Renderer>();
     if (!renderer || !renderer->initialized()) return rasterizer_.texture().get();
     const TextStyle style{.pixelSize = fontSize,
-                          .color = color,
+                          .color = {color.r, color.g, color.b, 1},
                           .alignment = alignment,
                           .bold = bold,
                           .outlineWidth = outlineWidth,
@@ -36,7 +36,10 @@ void TextMesh::Render(DrawContext& draw) {
     if (!texture) return;
     const TexturedQuad quad{TransformQuad(transform().LocalToWorld(), QuadFromRect(LocalRect(texture->size()))),
                             UVRect{}};
-    draw.Draw({.material = sharedMaterial(), .texture = texture, .quads = std::span<const TexturedQuad>(&quad, 1)});
+    draw.Draw({.material = sharedMaterial(),
+               .texture = texture,
+               .color = {1, 1, 1, color.a},
+               .quads = std::span<const TexturedQuad>(&quad, 1)});
 }
 
 }  // namespace eng

@@ -1,7 +1,7 @@
 #pragma once
 // Text in the world (name tags above characters): rasterised at fontSize pixels and drawn at
 // pixelsPerUnit, with `anchor` (0..1 from the bottom left of the text block) at the object's
-// position.
+// position. Its colour's alpha fades the whole label when drawn: a fade re-rasterises nothing.
 #include <string>
 
 #include "engine/render/renderer2d.h"
@@ -22,6 +22,8 @@ public:
     Color outlineColor = Color::Black();
 
     Rect bounds() const override;
+    // How often the text went into a texture.
+    int rasterizeCount() const { return rasterizer_.rasterizeCount(); }
     void Render(DrawContext& draw) override;
 
 private:

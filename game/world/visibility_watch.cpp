@@ -6,12 +6,10 @@
 namespace vs {
 
 void VisibilityWatch::Watch(const eng::GameObject& object, const eng::GameObject* excluded) {
-    std::vector<eng::Renderer2D*> found;
-    object.GetComponentsInChildren(found, true);
     renderers_.clear();
-    for (const eng::Renderer2D* r : found) {
-        if (!excluded || !r->transform().IsChildOf(excluded->transform())) renderers_.push_back(r);
-    }
+    object.GetComponentsInChildren(renderers_, true);
+    if (!excluded) return;
+    std::erase_if(renderers_, [excluded](const eng::Renderer2D* r) { return r->transform().IsChildOf(excluded->transform()); });
 }
 
 bool VisibilityWatch::AnySeen() const {

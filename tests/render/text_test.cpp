@@ -104,5 +104,23 @@ TEST_F(RenderTextTest, TextMeshSizeFollowsPixelsPerUnitAndAnchor) {
     EXPECT_NEAR(bounds.y, 1, 1e-4f);
 }
 
+TEST_F(RenderTextTest, TextMeshFadesWithoutRasterisingAgain) {
+    auto& mesh = scene.CreateObject("tag").AddComponent<TextMesh>();
+    mesh.text = "■■■";
+    mesh.fontSize = 32;
+    mesh.pixelsPerUnit = 8;
+    mesh.color = {1, 0, 0, 1};
+    Frame();
+    const render_test::Rgb opaque = PixelAtWorld({0, 0});
+    EXPECT_EQ(opaque, (render_test::Rgb{255, 0, 0}));
+    mesh.color.a = 0.5f;
+    Frame();
+    EXPECT_EQ(mesh.rasterizeCount(), 1);
+    const render_test::Rgb half = PixelAtWorld({0, 0});
+    const render_test::Rgb back = render_test::ToRgb(kBackground);
+    EXPECT_NEAR(half.r, (255 + back.r) / 2, 2);
+    EXPECT_NEAR(half.g, back.g / 2, 2);
+}
+
 }  // namespace
 }  // namespace eng
