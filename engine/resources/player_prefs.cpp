@@ -158,12 +158,7 @@ void PlayerPrefs::DeleteAll() {
     dirty_ = true;
 }
 
-bool PlayerPrefs::Save() {
-    if (!dirty_) return true;
-    if (savingDisabled()) {
-        Log::Error("PlayerPrefs: not saved: " + savingDisabledReason_);
-        return false;
-    }
+std::string PlayerPrefs::FileText() const {
     json file = json::object();
     for (const char* section : kSections) file[section] = json::object();
     for (const auto& entry : values_) {
@@ -171,8 +166,28 @@ bool PlayerPrefs::Save() {
                    entry.second);
     }
     // Strings typed by the player may not be valid UTF-8: replace such bytes rather than throw.
-    const std::string text = file.dump(2, ' ', false, json::error_handler_t::replace);
-    if (!EnsureFolder(file_.parent_path()) || !WriteFileAtomically(file_, text)) return false;
+    return file.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+bool PlayerPrefs::SavingAllowed() const {
+    if (savingDisabled()) Log::Error("PlayerPrefs: not saved: " + savingDisabledReason_);
+    return !savingDisabled();
+}
+
+bool PlayerPrefs::Save() {
+    if (writer_) writer_->Flush();
+    if (!dirty_) return true;
+    if (!SavingAllowed()) return false;
+    if (!EnsureFolder(file_.parent_path()) || !WriteFileAtomically(file_, FileText())) return false;
+    dirty_ = false;
+    return true;
+}
+
+bool PlayerPrefs::SaveInBackground() {
+    if (!dirty_) return true;
+    if (!SavingAllowed()) return false;
+    if (!writer_) writer_ = std::make_unique<BackgroundWriter>(file_);
+    writer_->Submit(FileText());
     dirty_ = false;
     return true;
 }

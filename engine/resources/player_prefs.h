@@ -9,9 +9,12 @@
 // File format: {"int": {"key": 1}, "float": {"key": 0.5}, "string": {"key": "text"}}.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "engine/platform/background_writer.h"
 
 namespace eng {
 
@@ -39,6 +42,10 @@ public:
     // Writes the file (atomically) when anything changed since the last load or Save; true when
     // the file is up to date, false after a log line when it could not be written.
     bool Save();
+    // Save without waiting for the disk, for saves during a frame: the file is written on a worker
+    // (the latest snapshot wins) and a failure is logged by the next save. Save and the destructor
+    // wait for that write first, so the two kinds never race. False when saving is off.
+    bool SaveInBackground();
     const std::filesystem::path& filePath() const { return file_; }
     bool savingDisabled() const { return !savingDisabledReason_.empty(); }
     const std::string& savingDisabledReason() const { return savingDisabledReason_; }
@@ -50,11 +57,15 @@ private:
     void Set(std::string_view key, Value value);
     void Load();
     void DisableSaving(const std::string& reason);
+    std::string FileText() const;
+    // False, with a log line, when saving is off.
+    bool SavingAllowed() const;
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
     std::string savingDisabledReason_;
+    std::unique_ptr<BackgroundWriter> writer_;  // made by the first background save
 };
 
 }  // namespace eng

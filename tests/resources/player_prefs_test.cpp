@@ -43,6 +43,20 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReload) {
     EXPECT_TRUE(log.lines().empty()) << log.Text();
 }
 
+TEST_F(PlayerPrefsTest, ABackgroundSaveReachesTheDiskAndNeverOvertakesALaterSave) {
+    {
+        PlayerPrefs prefs(data);
+        prefs.SetString("id", "first");
+        EXPECT_TRUE(prefs.SaveInBackground());
+        prefs.SetString("id", "second");
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(PlayerPrefs(data).GetString("id"), "second") << "the waiting snapshot must not land last";
+        prefs.SetInt("coins", 3);
+        EXPECT_TRUE(prefs.SaveInBackground());
+    }
+    EXPECT_EQ(PlayerPrefs(data).GetInt("coins"), 3) << "the last background save is written before the prefs go";
+}
+
 TEST_F(PlayerPrefsTest, ReadingAnotherTypeGivesTheDefault) {
     PlayerPrefs prefs(data);
     prefs.SetInt("int", 3);
