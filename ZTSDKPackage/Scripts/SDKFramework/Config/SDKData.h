@@ -7,9 +7,10 @@ namespace zt::SDKData {
 inline constexpr std::string_view APP_VERSION = "1.0.1";
 // Handed to the analytics service.
 inline constexpr std::string_view CHANNEL = "HYKB";
-// This game at the game server (10 decimal digits) and at the parameter server.
+// This game at the game server (10 decimal digits) and at the parameter server (32 lower-case
+// hexadecimal digits).
 inline constexpr std::string_view GAME_CODE = "1020304050";
-inline constexpr std::string_view GAME_KEY = "vineswing";
+inline constexpr std::string_view GAME_KEY = "7a3f9c2e5b814d06a9e2c4f1b7d8e350";
 // The bundle server's base address; the game server's address (--server) takes its place when set.
 inline constexpr std::string_view BUNDLE_SERVER_URL = "http://127.0.0.1:8080";
 inline constexpr std::string_view UMENG_APP_KEY = "5f3c2a1b9d8e7f6a5b4c3d2e";

@@ -127,7 +127,7 @@ void ZTParamManager::SaveParamsToLocal(const ZTParamsData& data) {
     eng::PlayerPrefs* store = prefs();
     if (!store) return;
     store->SetString(ParamsDefine::ZTPARAMS_SAVE_STRING, ParamsDataToJson(data));
-    store->Save();
+    store->SaveInBackground();
 }
 
 }  // namespace zt

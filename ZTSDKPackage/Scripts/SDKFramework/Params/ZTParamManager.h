@@ -37,7 +37,8 @@ public:
 
     // The local copy, or null when there is none (or it is not readable).
     std::optional<ZTParamsData> GetParamsFromLocal() const;
-    // Writes the list under "ZTParams" and flushes the preferences store.
+    // Writes the list under "ZTParams" and flushes the preferences store (on a worker: no frame
+    // waits for the disk).
     void SaveParamsToLocal(const ZTParamsData& data);
 
     // Null until the fetch has been handled (and after, when neither reply nor copy had a list).

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Config/SDKData.h"
+
 namespace eng {
 class Platform;
 }
@@ -34,10 +36,9 @@ inline constexpr std::string_view kParamsPathPrefix = "/gameserver/app/v1/gamePa
 // Bundle files: the list is kBundlePath + "bundle_list.json", a file kBundlePath + its member name.
 inline constexpr std::string_view kBundlePath = "/gameupdate/tundraMint/resource/android/";
 
-// Build configuration: this game at the game server (10 decimal digits) and at the parameter
-// server (32 lower-case hexadecimal digits).
-inline constexpr std::string_view kGameCode = "2027010101";
-inline constexpr std::string_view kGameKey = "7a3f9c2e5b814d06a9e2c4f1b7d8e350";
+// This game at the game server and at the parameter server (build configuration).
+inline constexpr std::string_view kGameCode = SDKData::GAME_CODE;
+inline constexpr std::string_view kGameKey = SDKData::GAME_KEY;
 
 // Form and query fields.
 inline constexpr std::string_view kFieldMobileType = "mobileType";

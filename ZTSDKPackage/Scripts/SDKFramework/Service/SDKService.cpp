@@ -163,7 +163,7 @@ void SDKService::RememberDevice(const std::string& udid, const std::string& secr
     if (!store) return;
     store->SetString(PD::kUdidPrefKey, udid);
     store->SetString(PD::kSecretPrefKey, secret);
-    store->Save();
+    store->SaveInBackground();
 }
 
 void SDKService::loginWithGuest(ServiceCallback callback) {
