@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "server/tests/store_fixture.h"
+#include "server/tests/support/store_fixture.h"
 
 namespace vserver {
 namespace {

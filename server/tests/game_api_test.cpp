@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/src/server_log.h"
-#include "server/tests/store_fixture.h"
+#include "server/tests/support/store_fixture.h"
 
 namespace vserver {
 namespace {

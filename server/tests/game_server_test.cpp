@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "server/src/store_opening.h"
-#include "server/tests/running_server.h"
-#include "server/tests/store_fixture.h"
+#include "server/tests/support/running_server.h"
+#include "server/tests/support/store_fixture.h"
 
 namespace vserver {
 namespace {

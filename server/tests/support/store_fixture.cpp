@@ -1,4 +1,4 @@
-#include "server/tests/store_fixture.h"
+#include "server/tests/support/store_fixture.h"
 
 #include <cstdlib>
 #include <random>

@@ -1,4 +1,4 @@
-#include "server/tests/running_server.h"
+#include "server/tests/support/running_server.h"
 
 #include <stdexcept>
 
