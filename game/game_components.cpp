@@ -9,6 +9,11 @@
 #include "engine/render/text_mesh.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/json_fields.h"
+#include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
+#include "game/ai/ai_physx.h"
+#include "game/ai/ai_player_state_machine.h"
+#include "game/ai/ai_rope.h"
 #include "game/devtools/quick_start.h"
 #include "game/flow/automatic_destroy.h"
 #include "game/flow/follow_object.h"
@@ -69,6 +74,11 @@ void LoadPlayerControl(PlayerControl& p, const Json& f, TemplateContext& c) {
 void LoadRope(Rope& r, const Json& f, TemplateContext& c) {
     eng::ReadFloat(f, "launchSpeed", r.launchSpeed, c);
     ReadTemplate(f, "effect", r.effect, c);
+}
+
+void LoadAIControl(AIControl& a, const Json& f, TemplateContext& c) {
+    LoadPlayerControl(a, f, c);
+    ReadTemplate(f, "rope", a.ropeTemplate, c);
 }
 
 void LoadCameraControl(CameraControl& cam, const Json& f, TemplateContext& c) {
@@ -203,6 +213,14 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<PlayerPhysx>("PlayerPhysx", LoadPlayerPhysx);
     registry.Register<PlayerControl>("PlayerControl", LoadPlayerControl);
     registry.Register<Rope>("Rope", LoadRope);
+    registry.Register<AIControl>("AIControl", LoadAIControl);
+    registry.Register<AIPhysx>("AIPhysx", [](AIPhysx& p, const Json& f, TemplateContext& c) { LoadPlayerPhysx(p, f, c); });
+    registry.Register<AIRope>("AIRope", [](AIRope& r, const Json& f, TemplateContext& c) { LoadRope(r, f, c); });
+    registry.Register<AIPlayerStateMachine>("AIPlayerStateMachine",
+                                            [](AIPlayerStateMachine& m, const Json& f, TemplateContext& c) {
+                                                eng::ReadBool(f, "diagnosticLog", m.diagnosticLog, c);
+                                            });
+    registry.Register<AIMatch>("AIMatch");
     registry.Register<RopePoint>("RopePoint", [](RopePoint& p, const Json& f, TemplateContext& c) { LoadPoint(p, f, c); });
     registry.Register<CameraControl>("CameraControl", LoadCameraControl);
     registry.Register<BuildingLinkable>("BuildingLinkable", LoadBuilding);

@@ -19,6 +19,8 @@ class Template;
 
 namespace vs {
 
+class AIAnimation;
+class AIJoint;
 class AIPhysx;
 class AIRope;
 class AIPlayerStateMachine;
@@ -30,6 +32,8 @@ public:
 
     std::shared_ptr<eng::Template> ropeTemplate;
     eng::Ref<AIPhysx> physx;
+    eng::Ref<AIJoint> joint;
+    eng::Ref<AIAnimation> aiAnimation;
     eng::Ref<AIPlayerStateMachine> fsm;
     AILevel level = AILevel::Simple;
     bool isDead = false;

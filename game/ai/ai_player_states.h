@@ -7,10 +7,22 @@
 
 namespace vs {
 
+// The development log's lines on entering and leaving a state.
+struct StateLines {
+    const char* enter;
+    const char* exit;
+};
+inline constexpr StateLines kReadyLog = {"进入 Ready State", "退出 Ready State"};
+inline constexpr StateLines kRopeLog = {"进入 Rope State", "退出 Rope State"};
+inline constexpr StateLines kProjectileLog = {"进入 Projectile State", "退出 Projectile State"};
+inline constexpr StateLines kLaunchLog = {"进入 Launch State", "退出 Launch State"};
+inline constexpr StateLines kSprintLog = {"进入 Sprint State", "退出 Sprint State"};
+inline constexpr StateLines kDeathLog = {"进入 Death State", "退出 Death State"};
+
 class ReadyState final : public AIPlayerState {
 public:
-    void OnEnter() override { LogDiagnostic("进入 Ready State"); }
-    void OnExit() override { LogDiagnostic("退出 Ready State"); }
+    void OnEnter() override { LogDiagnostic(kReadyLog.enter); }
+    void OnExit() override { LogDiagnostic(kReadyLog.exit); }
     void OnUpdate() override {}
 };
 
@@ -28,7 +40,7 @@ public:
                                float squaredSpeed);
 
     void OnEnter() override;
-    void OnExit() override { LogDiagnostic("退出 Rope State"); }
+    void OnExit() override { LogDiagnostic(kRopeLog.exit); }
     void OnUpdate() override;
 
 private:
@@ -37,8 +49,8 @@ private:
 
 class LaunchState final : public AIPlayerState {
 public:
-    void OnEnter() override { LogDiagnostic("进入 Launch State"); }
-    void OnExit() override { LogDiagnostic("退出 Launch State"); }
+    void OnEnter() override { LogDiagnostic(kLaunchLog.enter); }
+    void OnExit() override { LogDiagnostic(kLaunchLog.exit); }
     void OnUpdate() override;
 };
 
@@ -54,14 +66,14 @@ public:
     int linkableMask = 0;
 
     void OnEnter() override;
-    void OnExit() override { LogDiagnostic("退出 Projectile State"); }
+    void OnExit() override { LogDiagnostic(kProjectileLog.exit); }
     void OnUpdate() override;
 };
 
 class SprintState final : public AIPlayerState {
 public:
-    void OnEnter() override { LogDiagnostic("进入 Sprint State"); }
-    void OnExit() override { LogDiagnostic("退出 Sprint State"); }
+    void OnEnter() override { LogDiagnostic(kSprintLog.enter); }
+    void OnExit() override { LogDiagnostic(kSprintLog.exit); }
     void OnUpdate() override {}
 };
 
@@ -76,8 +88,8 @@ public:
 
 class DeathState final : public AIPlayerState {
 public:
-    void OnEnter() override { LogDiagnostic("进入 Death State"); }
-    void OnExit() override { LogDiagnostic("退出 Death State"); }
+    void OnEnter() override { LogDiagnostic(kDeathLog.enter); }
+    void OnExit() override { LogDiagnostic(kDeathLog.exit); }
     void OnUpdate() override {}
 };
 

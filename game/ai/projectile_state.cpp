@@ -12,7 +12,7 @@ namespace vs {
 ProjectileState::ProjectileState() : linkableMask(LinkableMask()) {}
 
 void ProjectileState::OnEnter() {
-    LogDiagnostic("进入 Projectile State");
+    LogDiagnostic(kProjectileLog.enter);
     AIControl* owner = control();
     AIPhysx* body = owner ? owner->physx.get() : nullptr;
     if (!body) return;

@@ -19,7 +19,7 @@ bool RopeState::ReachedRelease(const ReleasePoint& point, float angle, bool isCl
 }
 
 void RopeState::OnEnter() {
-    LogDiagnostic("进入 Rope State");
+    LogDiagnostic(kRopeLog.enter);
     ChooseNextRelease();
 }
 

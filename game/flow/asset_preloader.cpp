@@ -33,6 +33,7 @@ constexpr Folder kGameFolders[] = {
     {"Role", PreloadKind::Template, false, nullptr},
     {"Animals", PreloadKind::Template, false, nullptr},
     {"Other", PreloadKind::Template, false, nullptr},
+    {"AI", PreloadKind::Template, false, nullptr},
     {"Pickups", PreloadKind::Template, false, nullptr},
     {"Backgrounds", PreloadKind::Template, false, nullptr},
     {"Forest", PreloadKind::Template, false, nullptr},

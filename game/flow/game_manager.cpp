@@ -186,8 +186,11 @@ eng::Routine GameManager::CheckClick() {
 eng::Routine GameManager::StartGameCorou() {
     co_await CheckClick();
     if (isAIMode) {
-        // There are no opponents to seek yet; the notice and the countdown still frame the start.
-        if (gameUI) gameUI->ShowFinding(true);
+        // A revival goes on racing the opponents it has; only a new match seeks them.
+        if (ai.empty()) {
+            if (gameUI) gameUI->ShowFinding(true);
+            co_await CreateAI();
+        }
         if (CameraPort* camera = cameraControl.port()) camera->LerpMove();
         if (gameUI) {
             gameUI->ShowFinding(false);
@@ -206,6 +209,25 @@ eng::Routine GameManager::StartGameCorou() {
     if (MotionPort* body = playerPhysx.port()) body->PushOff();
     onStart.Raise();
     if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
+}
+
+eng::Routine GameManager::CreateAI() {
+    if (match) co_await match->CreateAI();
+}
+
+void GameManager::ClearAI() {
+    if (ai.empty()) return;
+    if (match) match->DestroyOpponents();
+    ai.clear();
+    cameraIndex = 0;
+    if (gameUI) gameUI->DestroyRoleInfo();
+}
+
+void GameManager::SwitchCamera() {
+    if (ai.empty() || !match) return;
+    const auto index = static_cast<std::size_t>(cameraIndex);
+    match->FollowWithCamera(index);
+    cameraIndex = index >= ai.size() ? 0 : cameraIndex + 1;
 }
 
 void GameManager::SetPause(bool pause) {

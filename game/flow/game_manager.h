@@ -31,6 +31,7 @@ class CameraControl;
 class LinkableElement;
 class BodyPort;
 class GameSave;
+class AIControl;
 
 class GameManager : public eng::Behaviour {
 public:
@@ -59,6 +60,10 @@ public:
     float pursuerSpeed = 1;
     bool isAIMode = false;
     eng::RoutineHandle startRoutine;
+    // The opponents of the current match, in the order they came; empty outside a match.
+    std::vector<eng::Ref<AIControl>> ai;
+    // Whom the camera switch follows next: opponents 0, 1, ... then the player again.
+    int cameraIndex = 0;
 
     eng::Event<> onStart;
     eng::Event<bool> onPause;
@@ -92,6 +97,7 @@ public:
     HudPort* gameUI = nullptr;
     MapPort* mapCreater = nullptr;
     WindowPort* windows = nullptr;
+    MatchPort* match = nullptr;
 
     float distance() const { return distance_; }
     void SetDistance(float value);
@@ -126,6 +132,9 @@ public:
     MapType GetMapTypeByPos(float xPos) const;
     void PlayMapBGM(MapType type);
     void PlayMenuBGM();
+    // Removes the match's opponents and their name tags.
+    void ClearAI();
+    void SwitchCamera();
 
     // End of a run and the next one.
     void PlayerDeath();
@@ -146,6 +155,7 @@ public:
 private:
     eng::Routine StartGameCorou();
     eng::Routine CheckClick();
+    eng::Routine CreateAI();
     eng::Routine ShowGameOverUI();
     void LoadCatalogues();
     void ResetRunCounters();

@@ -72,6 +72,7 @@ void GameManager::Restart() {
     if (isDead && mapCreater && t) mapCreater->CreateTombstone(t->position().x);
     RefreshGameSave();
     if (isAIMode) {
+        ClearAI();
         isWaiting = false;
     } else {
         isWaiting = true;
@@ -110,6 +111,7 @@ void GameManager::ReturnToMainMenu() {
     SetTouchPursuer(false);
     const eng::Transform* t = playerTrans.get();
     if (isDead && mapCreater && t) mapCreater->CreateTombstone(t->position().x);
+    ClearAI();
     RefreshGameSave();
     CreateNewPlayer();
     CreateNewMap();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "game/flow/map_type.h"
@@ -17,6 +18,7 @@ class GameObject;
 namespace vs {
 
 struct RopeItem;
+class AIControl;
 
 // The in-run HUD.
 class HudPort {
@@ -34,6 +36,9 @@ public:
     virtual void RefreshDistanceBar() = 0;
     // Warns of a bullet at a height; calls back when the warning ends.
     virtual void ShowWarnning(float height, float seconds, std::function<void()> done) = 0;
+    // The name tag of a match opponent, and the end of all of them.
+    virtual void CreateRoleInfo(const eng::Ref<AIControl>& opponent) = 0;
+    virtual void DestroyRoleInfo() = 0;
 };
 
 // The window stack. Showing a name without a window template shows nothing and returns null.
@@ -87,6 +92,18 @@ public:
 }  // namespace vs
 
 namespace vs {
+
+// The opponents of match mode.
+class MatchPort {
+public:
+    virtual ~MatchPort() = default;
+    // Seeks the opponents one after another, adding each to the controller's list as it comes.
+    virtual eng::Routine CreateAI() = 0;
+    // Removes every opponent of the controller's list, whole.
+    virtual void DestroyOpponents() = 0;
+    // The camera follows that opponent of the list, or the player for an index past its end.
+    virtual void FollowWithCamera(std::size_t index) = 0;
+};
 
 // The world generator.
 class MapPort {

@@ -13,6 +13,7 @@
 #include "game/hud/combo.h"
 #include "game/hud/distance_bar.h"
 #include "game/hud/hud_numbers.h"
+#include "game/hud/role_info.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
 #include "game/hud/warning_bar.h"
@@ -38,6 +39,8 @@ void GameUI::Awake() {
     if (!gm) return;
     gm->gameUI = this;
     if (gm->isAIMode) SetShown(restartButton.get(), false);
+    // Only a match has opponents to follow.
+    SetShown(switchCameraButton.get(), !gm->ai.empty());
 }
 
 void GameUI::Start() {
@@ -48,6 +51,7 @@ void GameUI::Start() {
         {sprintButton.get(), &GameUI::SprintButtonOnClick},
         {pauseButton.get(), &GameUI::PauseButtonOnClick},
         {restartButton.get(), &GameUI::RestartButtonOnClick},
+        {switchCameraButton.get(), &GameUI::SwitchCameraButtonOnClick},
     };
     for (std::size_t i = 0; i < std::size(handlers); ++i) {
         eng::Button* button = handlers[i].first;
@@ -158,6 +162,26 @@ void GameUI::RestartButtonOnClick() {
     if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
     gm->SetPause(true);
     gm->Restart();
+}
+
+void GameUI::SwitchCameraButtonOnClick() {
+    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    if (GameManager* gm = GameManager::existing()) gm->SwitchCamera();
+}
+
+void GameUI::CreateRoleInfo(const eng::Ref<AIControl>& opponent) {
+    eng::Transform* container = roleInfoContainer.get();
+    eng::GameObject* object =
+        roleInfoTemplate && container ? eng::Instantiate(scene(), *roleInfoTemplate, container) : nullptr;
+    if (RoleInfo* tag = object ? object->GetComponent<RoleInfo>() : nullptr) tag->Init(opponent);
+    SetShown(switchCameraButton.get(), true);
+}
+
+void GameUI::DestroyRoleInfo() {
+    if (eng::Transform* container = roleInfoContainer.get()) {
+        for (eng::Transform* child : container->children()) scene().Destroy(&child->gameObject());
+    }
+    SetShown(switchCameraButton.get(), false);
 }
 
 void GameUI::ShowWarnning(float height, float seconds, std::function<void()> done) {

@@ -42,6 +42,10 @@ public:
     eng::Ref<eng::GameObject> finding;
     eng::Ref<eng::GameObject> countdown;
     eng::Ref<eng::Text> countdownText;
+    // Name tags of a match's opponents: made from the template under the container.
+    std::shared_ptr<eng::Template> roleInfoTemplate;
+    eng::Ref<eng::Transform> roleInfoContainer;
+    eng::Ref<eng::Button> switchCameraButton;
     // Shown while the game stands paused and no pause window covers the HUD.
     eng::Ref<eng::GameObject> pausedMark;
 
@@ -59,6 +63,8 @@ public:
     void ResetDistanceBar() override;
     void RefreshDistanceBar() override;
     void ShowWarnning(float height, float seconds, std::function<void()> done) override;
+    void CreateRoleInfo(const eng::Ref<AIControl>& opponent) override;
+    void DestroyRoleInfo() override;
 
     void Awake() override;
     void Start() override;
@@ -69,13 +75,14 @@ private:
     void SprintButtonOnClick();
     void PauseButtonOnClick();
     void RestartButtonOnClick();
+    void SwitchCameraButtonOnClick();
     void CoinListen(int coins);
     void ShowPausedInPlace(bool paused);
     static void SetShown(eng::Button* button, bool shown);
     // Holds its widgets only by reference: it runs under the controller, which may outlive the HUD.
     static eng::Routine CountDown(eng::Ref<eng::GameObject> panel, eng::Ref<eng::Text> text);
 
-    eng::Subscription clicks_[4];
+    eng::Subscription clicks_[5];
     eng::Subscription coinChanged_;
     eng::Subscription paused_;
     eng::Subscription restarted_;

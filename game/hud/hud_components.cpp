@@ -5,6 +5,7 @@
 
 #include "engine/resources/component_registry.h"
 #include "engine/resources/json_fields.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -15,6 +16,7 @@
 #include "game/hud/finding.h"
 #include "game/hud/game_ui.h"
 #include "game/hud/icon_pulse.h"
+#include "game/hud/role_info.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
 #include "game/hud/special_thing_item.h"
@@ -62,6 +64,9 @@ void LoadGameUI(GameUI& ui, const Json& f, TemplateContext& c) {
     ReadGameObjectRef(f, "countdown", ui.countdown, c);
     eng::ReadComponentRef<eng::Text>(f, "countdownText", ui.countdownText, c);
     ReadGameObjectRef(f, "pausedMark", ui.pausedMark, c);
+    ReadTemplate(f, "roleInfoTemplate", ui.roleInfoTemplate, c);
+    eng::ReadObjectRef(f, "roleInfoContainer", ui.roleInfoContainer, c);
+    eng::ReadComponentRef<eng::Button>(f, "switchCameraButton", ui.switchCameraButton, c);
 }
 
 void LoadCombo(Combo& combo, const Json& f, TemplateContext& c) {
@@ -85,6 +90,34 @@ void LoadDistanceBar(DistanceBar& bar, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::RectTransform>(f, "pursuerIcon", bar.pursuerIcon, c);
     eng::ReadComponentRef<eng::Text>(f, "startText", bar.startText, c);
     eng::ReadComponentRef<eng::Text>(f, "endText", bar.endText, c);
+}
+
+RoleInfo::SpriteRef ReadSprite(const Json& f, std::string_view key, TemplateContext& c) {
+    std::string path;
+    return eng::ReadString(f, key, path, c) ? c.resources().Load<eng::Sprite>(path) : nullptr;
+}
+
+void LoadRoleInfo(RoleInfo& tag, const Json& f, TemplateContext& c) {
+    tag.china = ReadSprite(f, "china", c);
+    tag.japan = ReadSprite(f, "japan", c);
+    tag.russia = ReadSprite(f, "russia", c);
+    tag.korea = ReadSprite(f, "korea", c);
+    tag.france = ReadSprite(f, "france", c);
+    if (const Json* list = eng::FindField(f, "english"); list && list->is_array()) {
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            if (auto flag = ReadSprite(Json{{"english", (*list)[i]}}, "english", c)) tag.english.push_back(flag);
+        }
+    }
+    eng::ReadComponentRef<eng::RectTransform>(f, "visible", tag.visible, c);
+    eng::ReadComponentRef<eng::Image>(f, "visibleCountryIcon", tag.visibleCountryIcon, c);
+    eng::ReadComponentRef<eng::Text>(f, "visibleCountryText", tag.visibleCountryText, c);
+    eng::ReadComponentRef<eng::Text>(f, "visibleTopText", tag.visibleTopText, c);
+    eng::ReadComponentRef<eng::RectTransform>(f, "invisible", tag.invisible, c);
+    eng::ReadComponentRef<eng::RectTransform>(f, "triangle", tag.triangle, c);
+    eng::ReadComponentRef<eng::Image>(f, "invisibleCountryIcon", tag.invisibleCountryIcon, c);
+    eng::ReadComponentRef<eng::Text>(f, "invisibleCountryText", tag.invisibleCountryText, c);
+    eng::ReadComponentRef<eng::Text>(f, "distanceText", tag.distanceText, c);
+    eng::ReadComponentRef<eng::Text>(f, "invisibleTopText", tag.invisibleTopText, c);
 }
 
 void LoadFinding(Finding& prompt, const Json& f, TemplateContext& c) {
@@ -112,6 +145,7 @@ void RegisterHudComponents(eng::ComponentRegistry& registry) {
     registry.Register<WarningBar>("WarningBar", LoadWarningBar);
     registry.Register<DistanceBar>("DistanceBar", LoadDistanceBar);
     registry.Register<Finding>("Finding", LoadFinding);
+    registry.Register<RoleInfo>("RoleInfo", LoadRoleInfo);
     registry.Register<IconPulse>("IconPulse");
     registry.Register<SpecialThingController>("SpecialThingController",
                                               [](SpecialThingController& meter, const Json& f, TemplateContext& c) {

@@ -1,0 +1,95 @@
+#include "game/ai/ai_match.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/resources/instantiate.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+#include "game/ai/ai_control.h"
+#include "game/ai/ai_physx.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/game_parameter.h"
+#include "game/swing/camera_control.h"
+
+namespace vs {
+
+void AIMatch::Awake() {
+    if (GameManager* gm = GameManager::instance()) gm->match = this;
+}
+
+void AIMatch::OnDestroy() {
+    GameManager* gm = GameManager::existing();
+    if (gm && gm->match == this) gm->match = nullptr;
+}
+
+eng::Routine AIMatch::CreateAI() {
+    return SeekOpponents(this);
+}
+
+eng::Routine AIMatch::SeekOpponents(eng::Ref<AIMatch> match) {
+    for (int i = 0; i < GameParameter::aiCount; ++i) {
+        AIMatch* self = match.get();
+        eng::Random* random = self ? self->scene().Service<eng::Random>() : nullptr;
+        if (!random) co_return;
+        co_await eng::Seconds{static_cast<float>(random->Range(2, 4))};
+        self = match.get();
+        GameManager* gm = GameManager::existing();
+        if (!self || !gm) co_return;
+        AIControl* opponent = self->Spawn(*gm, i);
+        if (!opponent) continue;
+        gm->ai.push_back(opponent);
+        if (gm->gameUI) gm->gameUI->CreateRoleInfo(opponent);
+        opponent->level = RandomLevel(*random);
+    }
+}
+
+AIControl* AIMatch::Spawn(GameManager& gm, int index) {
+    eng::Resources* resources = scene().Service<eng::Resources>();
+    eng::Random* random = scene().Service<eng::Random>();
+    const auto& roles = gm.roleConfig.data;
+    if (!resources || !random || roles.empty()) return nullptr;
+    const RoleItem& role = roles[static_cast<std::size_t>(random->Range(0, static_cast<int>(roles.size())))];
+    const std::string path = TemplatePath(role.templateName);
+    const auto opponentTemplate = resources->Load<eng::Template>(path);
+    eng::GameObject* created = opponentTemplate ? eng::Instantiate(scene(), *opponentTemplate, nullptr) : nullptr;
+    eng::Transform* body = created ? created->transform().Find("Role") : nullptr;
+    AIControl* control = body ? body->gameObject().GetComponent<AIControl>() : nullptr;
+    if (!control) {
+        eng::Log::Warning("匹配: 对手模板无法使用 " + path);
+        scene().Destroy(created);
+        return nullptr;
+    }
+    eng::Vec3 p = body->position();
+    p.z += DepthStep * static_cast<float>(index + 1);
+    body->SetPosition(p);
+    // The motion model keeps its own copy of the depth.
+    if (AIPhysx* physx = control->physx.get()) physx->SyncFromTransform();
+    return control;
+}
+
+void AIMatch::DestroyOpponents() {
+    GameManager* gm = GameManager::existing();
+    if (!gm) return;
+    for (const eng::Ref<AIControl>& opponent : gm->ai) {
+        AIControl* control = opponent.get();
+        if (!control) continue;
+        eng::Transform* parent = control->transform().parent();
+        scene().Destroy(parent ? &parent->gameObject() : &control->gameObject());
+    }
+    FollowWithCamera(gm->ai.size());
+}
+
+void AIMatch::FollowWithCamera(std::size_t index) {
+    GameManager* gm = GameManager::existing();
+    CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
+    if (!camera) return;
+    if (index < gm->ai.size()) {
+        camera->player = gm->ai[index];
+    } else {
+        camera->player = gm->playerControl;
+    }
+}
+
+}  // namespace vs

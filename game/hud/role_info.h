@@ -1,0 +1,67 @@
+#pragma once
+// The name tag of a match opponent: a flag, a name and its current place, shown over its head
+// while it is in view, and as an indicator at the screen's edge pointing towards it, with the
+// distance, while it is ahead of or behind the view. Indicators stack by place.
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "game/flow/frame_order.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class RectTransform;
+class Sprite;
+class Text;
+}  // namespace eng
+
+namespace vs {
+
+class AIControl;
+class GameUI;
+
+class RoleInfo : public eng::Behaviour {
+public:
+    using SpriteRef = std::shared_ptr<const eng::Sprite>;
+    static constexpr float AheadArrowX = 165;
+    static constexpr float AheadMargin = 320;
+    static constexpr float BehindX = 50;
+
+    SpriteRef china, japan, russia, korea, france;
+    std::vector<SpriteRef> english;
+    eng::Ref<eng::RectTransform> visible;
+    eng::Ref<eng::Image> visibleCountryIcon;
+    eng::Ref<eng::Text> visibleCountryText;
+    eng::Ref<eng::Text> visibleTopText;
+    eng::Ref<eng::RectTransform> invisible;
+    eng::Ref<eng::RectTransform> triangle;
+    eng::Ref<eng::Image> invisibleCountryIcon;
+    eng::Ref<eng::Text> invisibleCountryText;
+    eng::Ref<eng::Text> distanceText;
+    eng::Ref<eng::Text> invisibleTopText;
+    bool isVisible = false;
+    eng::Ref<AIControl> player;
+
+    // The place of a runner at x among the player at playerX and the opponents: 1 + those ahead.
+    static int Rank(float x, float playerX, std::span<const float> opponentsX);
+
+    // Draws the opponent's country and name.
+    void Init(const eng::Ref<AIControl>& opponent);
+
+    int ExecutionOrder() const override { return Order(FrameOrder::RoleInfo); }
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void ShowOnScreen(eng::Vec2 screen, float headAngle, int rank);
+    void ShowIndicator(bool ahead, float gap, float heightFraction, int rank);
+    void Show(bool onScreen, bool offScreen);
+
+    eng::Ref<GameUI> hud_;
+};
+
+}  // namespace vs
