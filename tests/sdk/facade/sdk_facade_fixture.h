@@ -1,0 +1,57 @@
+#pragma once
+// A scene with what the service layer reads: resources (a configuration of the test's choosing,
+// then the game's own for the video card), preferences and a platform whose game server refuses
+// at once, so that registration fails quickly and offline.
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/platform.h"
+#include "engine/resources/player_prefs.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/registration.h"
+#include "tests/platform/temp_folder.h"
+
+namespace zt::testing {
+
+class ServiceScene {
+public:
+    explicit ServiceScene(std::string_view configText) {
+        std::filesystem::create_directories(configRoot.path() / "Configs");
+        std::ofstream(configRoot.path() / "Configs/SDKConfig.json") << configText;
+        // The video card's widgets; the game's own components are not there, and need not be.
+        eng::RegisterUIComponents(resources.components());
+        scene.Provide(&resources);
+        scene.Provide(&prefs);
+        scene.Provide(&platform);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            time.Advance(1.0 / 60);
+            scene.RunStart();
+            scene.RunUpdate();
+            scene.RunRoutines();
+            scene.RunLateUpdate();
+            scene.EndFrame();
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+
+    static constexpr std::string_view kNothingSelected = R"({"allState": []})";
+    static constexpr std::string_view kUmengAndVideos = R"({"allState": [
+        {"sdkName": "Umeng", "selected": true},
+        {"sdkName": "TouTiaoAds", "selected": true, "bannerSelected": false}]})";
+
+    eng::test::TempFolder configRoot;
+    eng::test::TempFolder dataFolder;
+    eng::Time time;
+    eng::Resources resources{{configRoot.path(), VINESWING_RESOURCES}};
+    eng::PlayerPrefs prefs{dataFolder.path()};
+    eng::Platform platform{{.dataFolder = dataFolder.path(), .serverUrl = "http://127.0.0.1:9", .openUrls = false}};
+    eng::Scene scene{time};  // last: its objects go before the services they use
+};
+
+}  // namespace zt::testing
