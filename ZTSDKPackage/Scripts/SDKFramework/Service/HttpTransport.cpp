@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <optional>
@@ -41,7 +42,7 @@ HttpReply PerformExchange(const HttpExchange& exchange) {
             reply.error = "not a usable address: " + url->origin;
             return reply;
         }
-        const auto timeout = std::chrono::milliseconds(exchange.timeoutMs > 0 ? exchange.timeoutMs : 1);
+        const auto timeout = std::chrono::milliseconds(std::max(exchange.timeoutMs, 1));
         client.set_connection_timeout(timeout);
         client.set_read_timeout(timeout);
         client.set_write_timeout(timeout);

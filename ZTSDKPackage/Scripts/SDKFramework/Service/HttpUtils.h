@@ -1,8 +1,8 @@
 #pragma once
-// Form-encoded GET and POST, each on a new worker thread of its own. The callbacks run on that
-// worker thread, never on the main thread: hand their results on with UFThreadLoom. A network
-// failure (no connection, time-out, a status other than 2xx, a reply too long) gives the empty
-// text, and its error line is logged on the main thread.
+// Form-encoded GET and POST, each on a new worker thread of its own. Call them on the main thread;
+// the callbacks run on the worker thread, never on the main thread: hand their results on with
+// UFThreadLoom. A network failure (no connection, time-out, a status other than 2xx, a reply too
+// long) gives the empty text, and its error line is logged on the main thread.
 #include <functional>
 #include <string>
 #include <string_view>
