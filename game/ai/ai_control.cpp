@@ -42,6 +42,10 @@ void AIControl::Awake() {
 }
 
 void AIControl::Start() {
+    HangFromStartRope();
+}
+
+void AIControl::HangFromStartRope() {
     player = physx;
     AIRope* own = aiRope();
     if (!own) return;

@@ -58,6 +58,9 @@ public:
     bool Launch(eng::Vec2 pos);
     void Sprint(bool isStart);
     void OnGameStart();
+    // Hangs it on its rope from the start anchor, as the player of a new map hangs. Its spawner
+    // calls it at once: the physics of the next frame runs before its first frame.
+    void HangFromStartRope();
     void ContactBullet();
     void ContactPepper();
     void ContactPursuer();

@@ -66,6 +66,7 @@ AIControl* AIMatch::Spawn(GameManager& gm, int index) {
     body->SetPosition(p);
     // The motion model keeps its own copy of the depth.
     if (AIPhysx* physx = control->physx.get()) physx->SyncFromTransform();
+    control->HangFromStartRope();
     return control;
 }
 

@@ -172,6 +172,8 @@ void GameManager::PreparationDisplay(float xPos) {
 void GameManager::StartGame() {
     if (mapCreater) mapCreater->Recreate();
     isWaiting = false;
+    // One run at a time: a start still waiting for its tap gives way.
+    if (startRoutine) StopRoutine(startRoutine);
     startRoutine = StartRoutine(StartGameCorou());
     PlayMapBGM(MapType::Forest);
 }

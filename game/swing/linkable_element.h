@@ -10,6 +10,8 @@ class Transform;
 
 namespace vs {
 
+class Rope;
+
 enum class LinkableElementType { Building = 0, LandAnimal = 1, FlyingAnimal = 2, SkyElement = 3 };
 
 class LinkableElement : public eng::Behaviour {
@@ -19,10 +21,10 @@ public:
 
     // A rope has just been launched at this world point of the element.
     virtual void OnLaunch(eng::Vec3 point) = 0;
-    // The rope connected; point is its anchor.
-    virtual void OnLink(eng::Vec3 point) = 0;
+    // A rope connected; point is its anchor. The player's and each opponent's rope hook alike.
+    virtual void OnLink(eng::Vec3 point, Rope& rope) = 0;
     // The rope that held it was let go or broken.
-    virtual void OnBreak() = 0;
+    virtual void OnBreak(Rope& rope) = 0;
     // Moving elements make the rope's head follow them while it flies.
     virtual bool IsMoving() const { return false; }
     // A tap at an element that takes no rope now is discarded.
@@ -30,6 +32,9 @@ public:
 
 protected:
     explicit LinkableElement(LinkableElementType type) : elementType_(type) {}
+    // The player's combo rule remembers the element its rope last let go of; an opponent's
+    // letting go of it does not count.
+    void RecordLastLinking(const Rope& rope);
 
 private:
     const LinkableElementType elementType_;

@@ -133,7 +133,7 @@ void Rope::Connect() {
     LayOutChain((body->position() - origin).Normalized());
     body->ResetPhysx();
     body->DoRopeMotion();
-    if (LinkableElement* target = linkTarget.get()) target->OnLink({origin.x, origin.y, 0});
+    if (LinkableElement* target = linkTarget.get()) target->OnLink({origin.x, origin.y, 0}, *this);
     if (effect) eng::Instantiate(scene(), *effect, nullptr, {origin.x, origin.y, 0});
     const eng::Vec2 bodyVelocity = body->velocity();
     const float count = static_cast<float>(currentPoints_.size());
@@ -157,7 +157,7 @@ void Rope::Break() {
         isLinkingLandAnimal = false;
     }
     isLinkingSkyElement = false;
-    if (LinkableElement* target = linkTarget.get()) target->OnBreak();
+    if (LinkableElement* target = linkTarget.get()) target->OnBreak(*this);
     linkTarget.Reset();
     if (lr_) lr_->SetEnabled(false);
     isLaunching = isConnecting = false;

@@ -7,7 +7,7 @@
 
 namespace vs {
 
-void BuildingLinkable::OnLink(eng::Vec3 point) {
+void BuildingLinkable::OnLink(eng::Vec3 point, Rope&) {
     if (effect) eng::Instantiate(scene(), *effect, nullptr, point);
 }
 
@@ -19,8 +19,6 @@ void BuildingLinkable::Update() {
     if (camera->viewLeft() - transform().position().x > kBehindView) scene().Destroy(&gameObject());
 }
 
-void BuildingLinkable::OnBreak() {
-    if (GameManager* gm = GameManager::existing()) gm->lastLinking = this;
-}
+void BuildingLinkable::OnBreak(Rope& rope) { RecordLastLinking(rope); }
 
 }  // namespace vs

@@ -17,8 +17,8 @@ public:
     std::shared_ptr<eng::Template> effect;
 
     void OnLaunch(eng::Vec3) override {}
-    void OnLink(eng::Vec3 point) override;
-    void OnBreak() override;
+    void OnLink(eng::Vec3 point, Rope& rope) override;
+    void OnBreak(Rope& rope) override;
     // Far behind the view a piece can never be reached again: it goes, so the live world stays
     // the same size however long a run lasts.
     void Update() override;

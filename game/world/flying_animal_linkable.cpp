@@ -39,11 +39,10 @@ void FlyingAnimalLinkable::Start() {
     current_ = this;
 }
 
-void FlyingAnimalLinkable::OnLink(eng::Vec3 point) {
-    MovableLinkable::OnLink(point);
+void FlyingAnimalLinkable::OnLink(eng::Vec3 point, Rope& rope) {
+    MovableLinkable::OnLink(point, rope);
     isAfterLinked_ = true;
-    GameManager* gm = GameManager::existing();
-    if (Rope* rope = gm ? gm->rope.get() : nullptr) rope->ActivateFlyingAnimalMode();
+    rope.ActivateFlyingAnimalMode();
 }
 
 void FlyingAnimalLinkable::Update() {
@@ -51,8 +50,7 @@ void FlyingAnimalLinkable::Update() {
     eng::Vec3 p = transform().position();
     if (isLinking && p.x - startingX > distance) {
         isLinking = false;
-        GameManager* gm = GameManager::existing();
-        if (Rope* rope = gm ? gm->rope.get() : nullptr) rope->BreakAndProjectile();
+        if (Rope* rope = linkingRope.get()) rope->BreakAndProjectile();
     }
     p.x += speed * Physx::Time;
     if (isLinking && p.y < GameParameter::flyingAnimalEndHeight) p.y += 0.0125f;

@@ -22,7 +22,7 @@ public:
     // How far it carries a hooked swinger.
     float distance = 50;
 
-    void OnLink(eng::Vec3 point) override;
+    void OnLink(eng::Vec3 point, Rope& rope) override;
     void Start() override;
     void Update() override;
 

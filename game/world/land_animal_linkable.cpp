@@ -17,15 +17,14 @@ void LandAnimalLinkable::GetValueByType() {
     }
 }
 
-void LandAnimalLinkable::OnLink(eng::Vec3 point) {
-    MovableLinkable::OnLink(point);
-    GameManager* gm = GameManager::existing();
-    if (Rope* rope = gm ? gm->rope.get() : nullptr) rope->ActivateLandAnimalMode();
+void LandAnimalLinkable::OnLink(eng::Vec3 point, Rope& rope) {
+    MovableLinkable::OnLink(point, rope);
+    rope.ActivateLandAnimalMode();
     if (eng::Animator* a = animator.get()) a->SetTrigger("Hited");
 }
 
-void LandAnimalLinkable::OnBreak() {
-    MovableLinkable::OnBreak();
+void LandAnimalLinkable::OnBreak(Rope& rope) {
+    MovableLinkable::OnBreak(rope);
     if (eng::Animator* a = animator.get()) a->SetTrigger("Walk");
 }
 

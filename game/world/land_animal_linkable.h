@@ -18,8 +18,8 @@ public:
     void SetAnimalType(LandAnimal type) { animalType_ = type; }
     eng::Ref<eng::Animator> animator;
 
-    void OnLink(eng::Vec3 point) override;
-    void OnBreak() override;
+    void OnLink(eng::Vec3 point, Rope& rope) override;
+    void OnBreak(Rope& rope) override;
     void Update() override;
 
 protected:

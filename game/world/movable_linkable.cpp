@@ -3,6 +3,7 @@
 #include "engine/core/transform.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
+#include "game/swing/rope.h"
 
 namespace vs {
 
@@ -11,14 +12,16 @@ void MovableLinkable::Start() {
     if (GameManager* gm = GameManager::existing()) cameraControl = gm->cameraControl;
 }
 
-void MovableLinkable::OnLink(eng::Vec3) {
+void MovableLinkable::OnLink(eng::Vec3, Rope& rope) {
     isLinking = true;
     startingX = transform().position().x;
+    linkingRope = &rope;
 }
 
-void MovableLinkable::OnBreak() {
+void MovableLinkable::OnBreak(Rope& rope) {
     isLinking = false;
-    if (GameManager* gm = GameManager::existing()) gm->lastLinking = this;
+    linkingRope.Reset();
+    RecordLastLinking(rope);
 }
 
 bool MovableLinkable::WorldRuns() {

@@ -14,11 +14,13 @@ public:
     float speed = 0;
     bool isLinking = false;
     float startingX = 0;
+    // The rope that holds it now.
+    eng::Ref<Rope> linkingRope;
     eng::Ref<CameraControl> cameraControl;
 
     void OnLaunch(eng::Vec3) override {}
-    void OnLink(eng::Vec3 point) override;
-    void OnBreak() override;
+    void OnLink(eng::Vec3 point, Rope& rope) override;
+    void OnBreak(Rope& rope) override;
     bool IsMoving() const override { return true; }
     void Start() override;
 

@@ -13,10 +13,9 @@ void SkyElementLinkable::GetValueByType() {
     speed = skyElementType_ == SkyElement::BlackCloud ? GameParameter::blackCloudSpeed : GameParameter::yellowCloudSpeed;
 }
 
-void SkyElementLinkable::OnLink(eng::Vec3 point) {
-    MovableLinkable::OnLink(point);
-    GameManager* gm = GameManager::existing();
-    if (Rope* rope = gm ? gm->rope.get() : nullptr) rope->ActivateSkyElementMode();
+void SkyElementLinkable::OnLink(eng::Vec3 point, Rope& rope) {
+    MovableLinkable::OnLink(point, rope);
+    rope.ActivateSkyElementMode();
 }
 
 void SkyElementLinkable::Start() {

@@ -21,7 +21,7 @@ public:
     // Holds the cloud's animation; active only while the cloud is seen.
     eng::Ref<eng::GameObject> animationGO;
 
-    void OnLink(eng::Vec3 point) override;
+    void OnLink(eng::Vec3 point, Rope& rope) override;
     void Start() override;
     void Update() override;
 

@@ -61,7 +61,7 @@ protected:
 TEST_F(PlayerControlTest, ATapAtABirdAlreadyFlownLeavesNoTrackPoint) {
     eng::GameObject& bird = game.scene().CreateObject("Bird");
     bird.transform().SetPosition({gm->playerTrans->position().x + 3, 6, 0});
-    bird.AddComponent<FlyingAnimalLinkable>().OnLink(bird.transform().position());
+    bird.AddComponent<FlyingAnimalLinkable>().OnLink(bird.transform().position(), *gm->rope.get());
     gm->rope->Break();
     const int before = LiveTrackPoints();
     gm->playerControl->Launch(bird.transform().position().xy(), &bird.transform());
