@@ -21,8 +21,8 @@ struct Outcome {
     std::string text;
 };
 
-class SDKBundleUpdateThreadedTest : public ::testing::Test {
-protected:
+// A bundle server on a loopback port and a scene for the updater; one per update.
+struct BundleRig {
     static std::string Path(std::string_view name) { return std::string(PD::kBundlePath) + std::string(name); }
     void ServeList(const std::string& list) { server.Answer(Path("bundle_list.json"), list); }
     void ServeFile(std::string_view name, std::string content) { server.Answer(Path(name), std::move(content)); }
@@ -54,6 +54,8 @@ protected:
     SDKBundleUpdate* updater = nullptr;
 };
 
+class SDKBundleUpdateThreadedTest : public ::testing::Test, protected BundleRig {};
+
 TEST_F(SDKBundleUpdateThreadedTest, DownloadsEveryDifferingFileInServerOrderThenStoresTheServerList) {
     WriteLocalList(R"({"version":"1","resource":{"same.txt":"1","a/b.txt":"1","case.txt":"V1","old.txt":"1"}})");
     ServeList(R"({"version":"2","resource":{"same.txt":"1","a/b.txt":"2","new.txt":3,"case.txt":"v1"},"extra":[1]})");
@@ -81,14 +83,18 @@ TEST_F(SDKBundleUpdateThreadedTest, DownloadsEveryDifferingFileInServerOrderThen
     EXPECT_EQ(updater->LoadRes("never"), "built in") << "else the resource built into the game";
 }
 
-TEST_F(SDKBundleUpdateThreadedTest, WithEqualListsNothingIsFetchedTheListIsNotRewrittenAndNoOneIsCalled) {
-    const std::string list = R"({ "version" : "4", "resource" : { "x.txt" : "1" } })";
-    WriteLocalList(list);
-    ServeList(R"({"version":"4","resource":{"x.txt":"1"}})");
-    EXPECT_FALSE(Update());
-    EXPECT_TRUE(FilesFetched().empty());
-    EXPECT_EQ(eng::ReadFile(Res() / "bundle_list"), list);
-    EXPECT_EQ(updater->currentVersion(), "4");
+// Nothing to download: the local list stays byte for byte and no one is told.
+TEST(SDKBundleUpdateNothingNewThreadedTest, AnEqualListOrOneThatIsNotJsonFetchesNothingAndRewritesNothing) {
+    const std::string local = R"({ "version" : "4", "resource" : { "x.txt" : "1" } })";
+    for (const char* serverList : {R"({"version":"4","resource":{"x.txt":"1"}})", "{\"version\":"}) {
+        BundleRig rig;
+        rig.WriteLocalList(local);
+        rig.ServeList(serverList);
+        EXPECT_FALSE(rig.Update()) << serverList;
+        EXPECT_TRUE(rig.FilesFetched().empty()) << serverList;
+        EXPECT_EQ(eng::ReadFile(rig.Res() / "bundle_list"), local) << serverList;
+        EXPECT_EQ(rig.updater->currentVersion(), "4") << serverList;
+    }
 }
 
 TEST_F(SDKBundleUpdateThreadedTest, AFailedDownloadStopsTheUpdateAndKeepsTheLocalList) {
