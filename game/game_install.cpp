@@ -11,6 +11,7 @@
 #include "engine/resources/template.h"
 #include "engine/runtime/engine.h"
 #include "game/devtools/auto_player.h"
+#include "game/devtools/match_tally.h"
 #include "game/devtools/run_trace.h"
 #include "game/game_components.h"
 #include "game/game_layers.h"
@@ -50,6 +51,11 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
         report["maxCombo"] = trace.maxCombo();
         report["deaths"] = trace.deaths();
         report["runs"] = trace.runs();
+    }));
+    MatchTally& matches = tools.AddComponent<MatchTally>();
+    engine.report().AddContributor(eng::Guarded(matches.Life(), [&matches](nlohmann::json& report) {
+        report["matches"] = matches.matches();
+        report["places"] = matches.places();
     }));
     engine.sceneManager().LoadScene(options.skipIntro ? "Game" : "Initialization");
 }

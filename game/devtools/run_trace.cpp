@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/ai/ai_control.h"
+#include "game/ai/ai_player_state_machine.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
 #include "game/swing/player_physx.h"
@@ -16,6 +18,23 @@ const char* RopeState(const Rope* rope) {
     if (!rope) return "idle";
     if (rope->isLaunching) return "launching";
     return rope->isConnecting ? "connected" : "idle";
+}
+
+// Each opponent of the match: where it is, what it is doing and whether it has fallen.
+void WriteOpponents(std::FILE* file, const GameManager& gm) {
+    std::fputs(",\"ai\":[", file);
+    const char* separator = "";
+    for (const eng::Ref<AIControl>& opponent : gm.ai) {
+        const AIControl* o = opponent.get();
+        if (!o) continue;
+        const eng::Vec3 p = o->transform().position();
+        const AIPlayerStateMachine* mind = o->fsm.get();
+        const IState* state = mind ? mind->currentState() : nullptr;
+        std::fprintf(file, "%s{\"x\":%.4f,\"y\":%.4f,\"state\":\"%s\",\"isDead\":%s}", separator, p.x, p.y,
+                     state ? state->name().c_str() : "", o->isDead ? "true" : "false");
+        separator = ",";
+    }
+    std::fputs("]}\n", file);
 }
 }  // namespace
 
@@ -50,11 +69,12 @@ void RunTrace::LateUpdate() {
     std::fprintf(file_,
                  "{\"frame\":%ld,\"x\":%.4f,\"y\":%.4f,\"vx\":%.5f,\"vy\":%.5f,\"motion\":%d,\"ropeState\":\"%s\","
                  "\"ropeLength\":%.4f,\"ropeOrigin\":[%.4f,%.4f],\"combo\":%d,\"comboBuff\":%d,\"distance\":%.3f,"
-                 "\"isPause\":%s,\"isWaiting\":%s,\"isDead\":%s,\"cameraX\":%.4f,\"cameraY\":%.4f,\"objects\":%zu}\n",
+                 "\"isPause\":%s,\"isWaiting\":%s,\"isDead\":%s,\"cameraX\":%.4f,\"cameraY\":%.4f,\"objects\":%zu",
                  scene().time().frameCount(), p.x, p.y, v.x, v.y, body ? static_cast<int>(body->motion) : 0,
                  RopeState(rope), rope ? rope->length : 0.0f, origin.x, origin.y, gm->combo(), gm->comboBuff(),
                  gm->distance(), gm->isPause ? "true" : "false", gm->isWaiting ? "true" : "false",
                  gm->isDead ? "true" : "false", cam.x, cam.y, scene().objectCount());
+    WriteOpponents(file_, *gm);
 }
 
 void RunTrace::Watch() {
