@@ -8,14 +8,19 @@
 
 namespace zt {
 
+namespace {
+
+constexpr std::array<AdapterClass, 4> kClasses{
+    AdapterClassOf<UmengSDKManager>("UmengSDKManager"),
+    AdapterClassOf<TouTiaoAdsInterSDKManager>("TouTiaoAdsInterSDKManager"),
+    AdapterClassOf<TouTiaoAdsVideoSDKManager>("TouTiaoAdsVideoSDKManager"),
+    AdapterClassOf<TouTiaoAdsBannerSDKManager>("TouTiaoAdsBannerSDKManager"),
+};
+
+}  // namespace
+
 std::span<const AdapterClass> BuiltInAdapterClasses() {
-    static const std::array<AdapterClass, 4> classes{
-        AdapterClassOf<UmengSDKManager>("UmengSDKManager"),
-        AdapterClassOf<TouTiaoAdsInterSDKManager>("TouTiaoAdsInterSDKManager"),
-        AdapterClassOf<TouTiaoAdsVideoSDKManager>("TouTiaoAdsVideoSDKManager"),
-        AdapterClassOf<TouTiaoAdsBannerSDKManager>("TouTiaoAdsBannerSDKManager"),
-    };
-    return classes;
+    return kClasses;
 }
 
 }  // namespace zt

@@ -45,14 +45,15 @@ void EngineAds::Initialize(std::string_view /*gameId*/, bool /*testMode*/) {
     for (Placement& placement : placements_) placement.readyAt = Now() + kLoadSeconds;
 }
 
-EngineAds::Placement* EngineAds::Find(std::string_view name) {
-    auto* found = std::find_if(std::begin(placements_), std::end(placements_), [name](const Placement& p) { return p.name == name; });
-    return found == std::end(placements_) ? nullptr : found;
+template <class Placements>
+auto* EngineAds::FindIn(Placements& placements, std::string_view name) {
+    auto* found = std::find_if(std::begin(placements), std::end(placements), [name](const Placement& p) { return p.name == name; });
+    return found == std::end(placements) ? nullptr : found;
 }
 
-const EngineAds::Placement* EngineAds::Find(std::string_view name) const {
-    return const_cast<EngineAds*>(this)->Find(name);
-}
+EngineAds::Placement* EngineAds::Find(std::string_view name) { return FindIn(placements_, name); }
+
+const EngineAds::Placement* EngineAds::Find(std::string_view name) const { return FindIn(placements_, name); }
 
 bool EngineAds::IsReady(std::string_view placement) const {
     const Placement* found = Find(placement);

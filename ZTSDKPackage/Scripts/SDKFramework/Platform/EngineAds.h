@@ -47,6 +47,8 @@ private:
         double readyAt = 0;
         bool showing = false;
     };
+    template <class Placements>
+    static auto* FindIn(Placements& placements, std::string_view name);
     Placement* Find(std::string_view name);
     const Placement* Find(std::string_view name) const;
     double Now() const;

@@ -1,5 +1,6 @@
 #include "ZTSDKPackage/Scripts/SDKFramework/Platform/PangleAdNetwork.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Platform/AndroidActivity.h"
@@ -66,44 +67,39 @@ void ExpressAd::ShowExpressAd(const AndroidActivity& activity, WeakListener<IExp
 
 AdNative::AdNative(PangleAdNetwork& network) : network_(network) {}
 
-void AdNative::LoadFullScreenVideoAd(const AdSlot& slot, WeakListener<IFullScreenVideoAdListener> listener) {
-    PangleAdNetwork* network = network_.get();
+// Answers a load after the network's delay: fill runs for a slot with a code id, else the error.
+template <class Listener, class Fill>
+void Answer(PangleAdNetwork* network, const AdSlot& slot, WeakListener<Listener> listener, Fill fill) {
     if (!network || !network->initialised()) {
-        return Tell(listener, [](IFullScreenVideoAdListener& l) { l.OnError(kErrorNotInitialised, "SDK未初始化"); });
+        return Tell(listener, [](Listener& l) { l.OnError(kErrorNotInitialised, "SDK未初始化"); });
     }
     const bool filled = !slot.codeId.empty();
-    network->Deliver([listener, filled] {
-        if (!filled) return Tell(listener, [](IFullScreenVideoAdListener& l) { l.OnError(kErrorNoCodeId, "代码位为空"); });
-        Tell(listener, [](IFullScreenVideoAdListener& l) { l.OnFullScreenVideoAdLoad(std::make_shared<FullScreenVideoAd>()); });
-        Tell(listener, [](IFullScreenVideoAdListener& l) { l.OnFullScreenVideoCached(); });
+    network->Deliver([listener, filled, fill] {
+        if (!filled) return Tell(listener, [](Listener& l) { l.OnError(kErrorNoCodeId, "代码位为空"); });
+        Tell(listener, fill);
+    });
+}
+
+void AdNative::LoadFullScreenVideoAd(const AdSlot& slot, WeakListener<IFullScreenVideoAdListener> listener) {
+    Answer(network_.get(), slot, listener, [](IFullScreenVideoAdListener& l) {
+        l.OnFullScreenVideoAdLoad(std::make_shared<FullScreenVideoAd>());
+        l.OnFullScreenVideoCached();
     });
 }
 
 void AdNative::LoadRewardVideoAd(const AdSlot& slot, WeakListener<IRewardVideoAdListener> listener) {
-    PangleAdNetwork* network = network_.get();
-    if (!network || !network->initialised()) {
-        return Tell(listener, [](IRewardVideoAdListener& l) { l.OnError(kErrorNotInitialised, "SDK未初始化"); });
-    }
-    const bool filled = !slot.codeId.empty();
-    network->Deliver([listener, filled] {
-        if (!filled) return Tell(listener, [](IRewardVideoAdListener& l) { l.OnError(kErrorNoCodeId, "代码位为空"); });
-        Tell(listener, [](IRewardVideoAdListener& l) { l.OnRewardVideoAdLoad(std::make_shared<RewardVideoAd>()); });
-        Tell(listener, [](IRewardVideoAdListener& l) { l.OnRewardVideoCached(); });
+    Answer(network_.get(), slot, listener, [](IRewardVideoAdListener& l) {
+        l.OnRewardVideoAdLoad(std::make_shared<RewardVideoAd>());
+        l.OnRewardVideoCached();
     });
 }
 
 void AdNative::LoadExpressBannerAd(const AdSlot& slot, WeakListener<IExpressAdListener> listener) {
-    PangleAdNetwork* network = network_.get();
-    if (!network || !network->initialised()) {
-        return Tell(listener, [](IExpressAdListener& l) { l.OnError(kErrorNotInitialised, "SDK未初始化"); });
-    }
-    const bool filled = !slot.codeId.empty();
-    const int count = slot.adCount > 0 ? slot.adCount : 1;
-    network->Deliver([listener, filled, count] {
-        if (!filled) return Tell(listener, [](IExpressAdListener& l) { l.OnError(kErrorNoCodeId, "代码位为空"); });
+    const int count = std::max(slot.adCount, 1);
+    Answer(network_.get(), slot, listener, [count](IExpressAdListener& l) {
         std::vector<std::shared_ptr<ExpressAd>> ads;
         for (int i = 0; i < count; ++i) ads.push_back(std::make_shared<ExpressAd>());
-        Tell(listener, [&ads](IExpressAdListener& l) { l.OnExpressAdLoad(std::move(ads)); });
+        l.OnExpressAdLoad(std::move(ads));
     });
 }
 
