@@ -2,7 +2,7 @@
 // store, players registered and logged in beforehand, then concurrent clients that each alternate
 // a score upload and a ranking read (all-time and today's in turn). Prints requests per second and
 // latency percentiles. Stops after the request count or the time limit, whichever comes first.
-//   vs_server_load [--db FILE|postgresql://...] [--clients N] [--requests N] [--seconds S]
+//   vs_server_load [--db FILE|postgresql://...] [--clients N] [--requests N] [--seconds S] [--fresh-connections]
 #include <httplib.h>
 
 #include <algorithm>
@@ -30,6 +30,8 @@ struct LoadOptions {
     int clients = 32;
     int requests = 400;  // per client
     double seconds = 30;
+    // A connection per request, as the game's client makes them, instead of one kept alive.
+    bool freshConnections = false;
 };
 
 struct Player {
@@ -73,7 +75,7 @@ Player Join(httplib::Client& client, int index) {
 void RunClient(const std::string& url, const Player& player, int index, const LoadOptions& options,
                Clock::time_point deadline, std::vector<Sample>& samples) {
     httplib::Client client(url);
-    client.set_keep_alive(true);
+    client.set_keep_alive(!options.freshConnections);
     client.set_tcp_nodelay(true);
     std::mt19937 random(static_cast<unsigned>(index));
     std::uniform_real_distribution<double> distance(0, 5000);
@@ -118,9 +120,14 @@ void Report(const char* what, const std::vector<Sample>& samples, bool uploads, 
 
 std::optional<LoadOptions> ParseLoadOptions(int argc, char** argv) {
     LoadOptions options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        const std::string value = argv[i + 1];
+        if (name == "--fresh-connections") {
+            options.freshConnections = true;
+            continue;
+        }
+        if (i + 1 == argc) return std::nullopt;
+        const std::string value = argv[++i];
         if (name == "--db") {
             options.database = value;
         } else if (name == "--clients") {
@@ -133,7 +140,6 @@ std::optional<LoadOptions> ParseLoadOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (argc % 2 == 0) return std::nullopt;
     return options;
 }
 
@@ -143,7 +149,8 @@ int main(int argc, char** argv) {
     std::optional<LoadOptions> options = ParseLoadOptions(argc, argv);
     if (!options) {
         std::fprintf(stderr,
-                     "usage: vs_server_load [--db FILE|postgresql://...] [--clients N] [--requests N] [--seconds S]\n");
+                     "usage: vs_server_load [--db FILE|postgresql://...] [--clients N] [--requests N] [--seconds S] "
+                     "[--fresh-connections]\n");
         return 2;
     }
     const std::filesystem::path scratch =
@@ -185,8 +192,9 @@ int main(int argc, char** argv) {
         std::vector<Sample> all;
         for (const auto& perClient : samples) all.insert(all.end(), perClient.begin(), perClient.end());
         const auto failed = std::count_if(all.begin(), all.end(), [](const Sample& sample) { return !sample.ok; });
-        std::printf("%s, %d clients: %zu requests in %.2f s = %.0f requests/s, %td failed\n",
-                    NamesPostgres(options->database) ? "PostgreSQL" : "SQLite", options->clients, all.size(), elapsed,
+        std::printf("%s, %d clients%s: %zu requests in %.2f s = %.0f requests/s, %td failed\n",
+                    NamesPostgres(options->database) ? "PostgreSQL" : "SQLite", options->clients,
+                    options->freshConnections ? " (a connection per request)" : "", all.size(), elapsed,
                     static_cast<double>(all.size()) / elapsed, failed);
         Report("all", all, true, true);
         Report("uploads", all, true, false);

@@ -1,6 +1,7 @@
 #include "server/src/game_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "server/src/server_log.h"
 #include "server/src/wire.h"
@@ -35,6 +36,13 @@ GameServer::GameServer(RecordStore& store, ParamCatalogue params, BundleFolder b
     http_->set_keep_alive_max_count(1000);
     // A reply goes out in pieces; Nagle's wait for the client's delayed ACK would add 40 ms to each.
     http_->set_tcp_nodelay(true);
+    http_->set_socket_options([this](int socket) {
+        // Not SO_REUSEPORT (the library's default): a second server on a taken port must fail, not
+        // quietly share it.
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listeningSocket_ = socket;
+    });
     if (settings_.accessLog) {
         http_->set_logger([](const httplib::Request& request, const httplib::Response& response) {
             // The path only: a query or a body may hold a secret.
@@ -97,12 +105,19 @@ void GameServer::RouteGarbage() {
 }
 
 int GameServer::Bind(const std::string& host, int port) {
-    if (port == 0) return http_->bind_to_any_port(host);
-    return http_->bind_to_port(host, port) ? port : -1;
+    const int bound = port == 0 ? http_->bind_to_any_port(host) : (http_->bind_to_port(host, port) ? port : -1);
+    // The library listens with a backlog of 5: a burst of new connections (the game opens one per
+    // request) would see SYNs dropped and retried a second later. Listening again raises it.
+    if (bound > 0) ::listen(listeningSocket_, SOMAXCONN);
+    return bound;
 }
 
 bool GameServer::Serve() {
     return http_->listen_after_bind();
+}
+
+bool GameServer::IsServing() const {
+    return http_->is_running();
 }
 
 void GameServer::Stop() {

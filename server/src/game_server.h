@@ -39,6 +39,8 @@ public:
     int Bind(const std::string& host, int port);
     // Serves on the calling thread until Stop. False when it could not serve.
     bool Serve();
+    // Whether Serve has started listening. A Stop before that is lost.
+    bool IsServing() const;
     // Callable from any thread; Serve returns soon after.
     void Stop();
 
@@ -52,6 +54,7 @@ private:
     BundleFolder bundles_;
     ServerSettings settings_;
     std::unique_ptr<httplib::Server> http_;
+    int listeningSocket_ = -1;
 };
 
 }  // namespace vserver

@@ -2,6 +2,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -58,13 +60,17 @@ int Run(const ServerOptions& options) {
             (NamesPostgres(options.database) ? " with PostgreSQL" : " with SQLite " + options.database) +
             (options.garbage ? ", answering garbage" : ""));
 
+    std::atomic<bool> serveEnded = false;
     std::thread stopper([&] {
         int signal = 0;
         sigwait(&stopSignals, &signal);
         LogLine("stopping");
+        // A stop before the server listens would be lost.
+        while (!server.IsServing() && !serveEnded) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         server.Stop();
     });
     const bool served = server.Serve();
+    serveEnded = true;
     if (!served) pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
     return served ? 0 : 1;

@@ -111,6 +111,12 @@ TEST_F(GameServerTest, MalformedOrOversizedRequestsAreRefused) {
     EXPECT_EQ(client.Get("/app/v1/crash/report")->status, 404);
 }
 
+TEST_F(GameServerTest, ASecondServerCannotTakeAPortInUse) {
+    Start();
+    GameServer second(*store_, ParamCatalogue(), BundleFolder(), ServerSettings{});
+    EXPECT_EQ(second.Bind("127.0.0.1", server_->port()), -1);
+}
+
 TEST_F(GameServerTest, GarbageModeAnswersEveryPathWithText) {
     ServerSettings settings;
     settings.garbage = true;
