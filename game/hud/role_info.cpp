@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/game_object.h"
@@ -104,19 +105,18 @@ void RoleInfo::LateUpdate() {
         const AIPhysx* body = opponent->physx.get();
         const eng::Transform* head = body ? body->headTrans.get() : nullptr;
         eng::Vec3 tagAt = p + eng::Vec3{0, 1.2f, 0};
-        float headAngle = 0;
         if (head) {
             const eng::Vec3 h = head->position();
             const eng::Vec2 up = (h - p).xy().Normalized();
             tagAt = h + eng::Vec3{up * kHeadLift, 0};
-            headAngle = head->rotation();
         }
-        ShowOnScreen(camera->mainCamera()->WorldToScreenPoint(tagAt).xy(), headAngle, rank);
+        ShowOnScreen(camera->mainCamera()->WorldToScreenPoint(tagAt).xy(), rank);
         return;
     }
     const bool ahead = p.x > camera->viewRight();
     const float fraction = camera->viewHeigth() > 0 ? (p.y - camera->viewBottom()) / camera->viewHeigth() : 0.5f;
-    ShowIndicator(ahead, ahead ? p.x - playerX : playerX - p.x, std::clamp(fraction, 0.0f, 1.0f), rank);
+    // A camera following an opponent may leave the player on the far side: the gap is unsigned.
+    ShowIndicator(ahead, std::fabs(p.x - playerX), std::clamp(fraction, 0.0f, 1.0f), rank);
 }
 
 void RoleInfo::Show(bool onScreen, bool offScreen) {
@@ -129,7 +129,8 @@ void RoleInfo::Show(bool onScreen, bool offScreen) {
     }
 }
 
-void RoleInfo::ShowOnScreen(eng::Vec2 screen, float headAngle, int rank) {
+// The tag stays upright over the head: tilted with a swinging head, three tags were unreadable.
+void RoleInfo::ShowOnScreen(eng::Vec2 screen, int rank) {
     Show(true, false);
     const GameUI* hud = hud_.get();
     const GameManager* gm = GameManager::existing();
@@ -139,8 +140,6 @@ void RoleInfo::ShowOnScreen(eng::Vec2 screen, float headAngle, int rank) {
     const eng::Vec2 size = hud->size();
     const eng::Vec2 pixels = camera->screenSize();
     tag->SetAnchoredPosition({screen.x / pixels.x * size.x, screen.y / pixels.y * size.y});
-    // The head's up is its own y axis: the tag leans as the head does.
-    tag->transform().SetLocalRotation(headAngle);
     char buffer[32];
     SetTextIfChanged(visibleTopText.get(), NumberText(rank, buffer));
 }
@@ -153,11 +152,11 @@ void RoleInfo::ShowIndicator(bool ahead, float gap, float heightFraction, int ra
     const eng::Vec2 size = hud->size();
     const float s = tag->rect().height;
     const float r = static_cast<float>(rank);
-    if (ahead) {
-        tag->SetAnchoredPosition({size.x - AheadMargin, Lerp(s * (r - 1), size.y - s * r, heightFraction)});
-    } else {
-        tag->SetAnchoredPosition({BehindX, Lerp(s * (r - 2), size.y - s * (r - 1), heightFraction)});
-    }
+    const float band = size.y - TopReserve - BottomReserve;
+    // Stacked by place: the one ahead keeps its slot above the next.
+    const float slot = std::max(0.0f, ahead ? r - 1 : r - 2);
+    const float y = BottomReserve + Lerp(s * slot, band - s * (slot + 1), heightFraction);
+    tag->SetAnchoredPosition({ahead ? size.x - AheadMargin : BehindX, y});
     if (eng::RectTransform* arrow = triangle.get()) {
         arrow->SetAnchoredPosition({ahead ? AheadArrowX : -AheadArrowX, 0});
         arrow->transform().SetLocalRotation(ahead ? 0 : 180);

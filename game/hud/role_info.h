@@ -27,9 +27,12 @@ class GameUI;
 class RoleInfo : public eng::Behaviour {
 public:
     using SpriteRef = std::shared_ptr<const eng::Sprite>;
-    static constexpr float AheadArrowX = 165;
-    static constexpr float AheadMargin = 320;
+    static constexpr float AheadArrowX = 180;
+    static constexpr float AheadMargin = 350;
     static constexpr float BehindX = 50;
+    // Indicators keep clear of the HUD's top row of buttons and its bottom row of meters.
+    static constexpr float TopReserve = 190;
+    static constexpr float BottomReserve = 190;
 
     SpriteRef china, japan, russia, korea, france;
     std::vector<SpriteRef> english;
@@ -57,7 +60,7 @@ public:
     void LateUpdate() override;
 
 private:
-    void ShowOnScreen(eng::Vec2 screen, float headAngle, int rank);
+    void ShowOnScreen(eng::Vec2 screen, int rank);
     void ShowIndicator(bool ahead, float gap, float heightFraction, int rank);
     void Show(bool onScreen, bool offScreen);
 
