@@ -44,6 +44,7 @@ constexpr Folder kGameFolders[] = {
     {"Desert/Decor", PreloadKind::Template, false, nullptr},
     {"Cavern/Decor", PreloadKind::Template, false, nullptr},
     {"Sky", PreloadKind::Template, false, nullptr},
+    {"UI/Ads", PreloadKind::Template, false, nullptr},
     {"Rope", PreloadKind::Material, false, nullptr},
     {"Forest/Materials", PreloadKind::Material, false, nullptr},
     {"Desert/Materials", PreloadKind::Material, false, nullptr},
