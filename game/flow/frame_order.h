@@ -10,6 +10,7 @@ enum class FrameOrder : int {
     AutoPlayer = -1000,     // the bot's taps land before anything reads input this frame
     GameManager = -100,     // run state settles before the parts read it
     Default = 0,            // the player, the rope, world elements and pickups
+    PlayerBody = 50,        // limbs pose after the rope has moved the body point this frame
     CameraControl = 100,    // follows the player once it has moved
     MapCreater = 150,       // lays out and releases around the camera's new view
     Backdrop = 200,         // tiled strips, backdrop panels and sea waves fill the new view
