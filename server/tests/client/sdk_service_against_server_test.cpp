@@ -2,8 +2,12 @@
 // against the real server on a loopback port, once over SQLite and once over PostgreSQL.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Bundle/SDKBundleUpdate.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Params/ZTParamManager.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/RankingData.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/SDKService.h"
 #include "server/src/server_log.h"
@@ -42,7 +46,12 @@ protected:
             serverLog_ += std::string(line) + "\n";
         });
         ServerSettings settings;
-        server_ = std::make_unique<testing_support::RunningServer>(*store_, ParamCatalogue(), BundleFolder(), settings);
+        std::filesystem::create_directories(folder_ / "bundles" / "a");
+        std::ofstream(folder_ / "bundles" / "bundle_list.json") << R"({"version": "2", "resource": {"a/b.txt": "1"}})";
+        std::ofstream(folder_ / "bundles" / "a" / "b.txt") << "bundle bytes";
+        server_ = std::make_unique<testing_support::RunningServer>(
+            *store_, ParamCatalogue::Load(VINESWING_SERVER_DIR "/params.example.json").value(),
+            BundleFolder::Open(folder_ / "bundles").value(), settings);
         scene_ = std::make_unique<zt::test::ServiceScene>(server_->url());
     }
     void TearDown() override {
@@ -155,6 +164,26 @@ TEST_P(SDKServiceAgainstServerTest, AnUploadWithoutTheDevicesSecretIsRefused) {
     UploadAndWait(second, "Mallory", 999);
     EXPECT_TRUE(StoredRanking().empty());
     EXPECT_NE(serverLog_.find("POST /app/v1/rank/upload 200"), std::string::npos);
+}
+
+TEST_P(SDKServiceAgainstServerTest, TheParameterManagerReadsTheServersParameters) {
+    const zt::ZTParamManager& params = scene_->Add<zt::ZTParamManager>("ZTParamManager");
+    ASSERT_TRUE(scene_->FramesUntil([&] { return params.paramsData().has_value(); }));
+    EXPECT_EQ(params.GetParam("ShowBanner", "0"), "1");
+    EXPECT_EQ(params.GetParam_Int("InterCount", 0), 3);
+}
+
+TEST_P(SDKServiceAgainstServerTest, TheBundleUpdaterDownloadsTheServersFiles) {
+    zt::SDKBundleUpdate& updater = scene_->Add<zt::SDKBundleUpdate>("SDKBundleUpdate");
+    Outcome finished;
+    updater.startLoadBoundle(finished.Callback());
+    ASSERT_TRUE(scene_->FramesUntil([&] { return finished.called; }));
+    EXPECT_TRUE(finished.ok) << finished.text;
+    EXPECT_EQ(finished.text, "2");
+    std::ifstream file(scene_->folder.path() / "res" / "a" / "b.txt");
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    EXPECT_EQ(bytes.str(), "bundle bytes");
 }
 
 VSERVER_INSTANTIATE_FOR_EACH_STORE(SDKServiceAgainstServerTest);
