@@ -1,0 +1,135 @@
+// Draws every rope of the catalogue headless with its own material, as the rope sets it up, and
+// saves the pictures to the test output folder for a look: the ropes hanging as in the
+// preparation pose, and a close view of their heads at the anchor.
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/text_assets.h"
+#include "game/flow/catalogues.h"
+#include "game/flow/game_manager.h"
+#include "game/swing/camera_control.h"
+#include "game/swing/rope.h"
+#include "game/swing/rope_shader.h"
+#include "tests/game/world/scenery_engine.h"
+#include "tests/support/test_output.h"
+
+namespace vs {
+namespace {
+
+constexpr float kLength = 3;
+constexpr float kAnchorY = 5.6f;
+constexpr float kSpacing = 1.3f;
+
+class RopeLooksTest : public testing::SceneryEngine {
+protected:
+    void SetUp() override {
+        SceneryEngine::SetUp();
+        RegisterRopeShader(engine.renderer().shaders());
+        auto json = engine.resources().Load<eng::JsonAsset>("Config/RopeConfig");
+        ASSERT_NE(json, nullptr);
+        ropes = ParseRopeConfig(json->value);
+        ASSERT_EQ(ropes.data.size(), 7u);
+        eng::GameObject& object = engine.scene().CreateObject("Main Camera");
+        camera = &object.AddComponent<eng::Camera>();
+        camera->backgroundColor = CameraControl::forestColor;
+    }
+
+    // One rope per catalogue entry, anchored side by side, hanging down and a little to the left.
+    void HangEveryRope() {
+        std::vector<Rope*> made;
+        for (std::size_t i = 0; i < ropes.data.size(); ++i) {
+            eng::GameObject* object = Spawn("Other/PlayerRope", {0, 0, 0});
+            ASSERT_NE(object, nullptr);
+            made.push_back(object->GetComponent<Rope>());
+            ASSERT_NE(made.back(), nullptr);
+        }
+        // The ropes wake the controller, which hangs its figure on the last of them: take both
+        // away again so only the ropes are seen.
+        for (int frame = 0; frame < 2; ++frame) engine.Step();
+        if (GameManager* gm = GameManager::existing()) engine.scene().Destroy(gm->player.get());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            Rope* rope = made[i];
+            rope->Break();
+            eng::LineRenderer* line = rope->gameObject().GetComponent<eng::LineRenderer>();
+            ASSERT_NE(line, nullptr);
+            rope->SetRope(ropes.data[i]);
+            rope->CorrentMaterial(kLength);
+            line->SetEnabled(true);
+            line->SetPositionCount(13);
+            for (std::size_t k = 0; k < 13; ++k) line->SetPosition(k, {PointOn(i, static_cast<float>(k) / 12.0f), 0});
+        }
+    }
+
+    // Rope i from its anchor (t = 0) to the hand (t = 1), 3 long as in the preparation pose, with a
+    // slight sag as a swinging chain shows.
+    static eng::Vec2 PointOn(std::size_t i, float t) {
+        const eng::Vec2 anchor{1.3f + kSpacing * static_cast<float>(i), kAnchorY};
+        return anchor + eng::Vec2{-1.15f, -2.77f} * t + eng::Vec2{0.12f, 0} * (4 * t * (1 - t));
+    }
+
+    // Draws one frame, saves it and returns the pixels (ARGB).
+    std::vector<std::uint32_t> Shoot(const std::string& name) {
+        engine.Step();
+        eng::Renderer& renderer = engine.renderer();
+        renderer.BeginFrame();
+        renderer.RenderCameras(engine.scene(), true);
+        renderer.EndFrame(true);
+        EXPECT_TRUE(renderer.SaveScreenshot(testing::TestOutputFile(name).string()));
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
+        SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);
+        return pixels;
+    }
+
+    // Pixels that are not the sky within a square of half-size `radius` pixels around a world point.
+    int InkAround(const std::vector<std::uint32_t>& pixels, eng::Vec2 world, int radius) const {
+        const eng::Vec3 screen = camera->WorldToScreenPoint({world, 0});
+        const auto byte = [](float c) { return static_cast<std::uint32_t>(c * 255 + 0.5f); };
+        const eng::Color sky = CameraControl::forestColor;
+        const std::uint32_t skyPixel = 0xFF000000u | byte(sky.r) << 16 | byte(sky.g) << 8 | byte(sky.b);
+        int ink = 0;
+        const int cx = static_cast<int>(screen.x), cy = kHeight - 1 - static_cast<int>(screen.y);
+        for (int y = cy - radius; y <= cy + radius; ++y) {
+            for (int x = cx - radius; x <= cx + radius; ++x) {
+                if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
+                ink += (pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] | 0xFF000000u) != skyPixel;
+            }
+        }
+        return ink;
+    }
+
+    RopeConfig ropes;
+    eng::Camera* camera = nullptr;
+};
+
+TEST_F(RopeLooksTest, EveryRopeHangsWithItsBodyAndItsHead) {
+    HangEveryRope();
+    camera->orthographicSize = 2.85f;
+    camera->transform().SetPosition({5.2f, 4.2f, -10});
+    const std::vector<std::uint32_t> pixels = Shoot("ropes_hanging.png");
+    for (std::size_t i = 0; i < ropes.data.size(); ++i) {
+        EXPECT_GT(InkAround(pixels, PointOn(i, 0.02f), 4), 10) << "head of rope " << i;
+        EXPECT_GT(InkAround(pixels, PointOn(i, 0.5f), 4), 10) << "body of rope " << i;
+        EXPECT_GT(InkAround(pixels, PointOn(i, 0.98f), 4), 10) << "hand end of rope " << i;
+    }
+}
+
+TEST_F(RopeLooksTest, TheHeadsCloseUp) {
+    HangEveryRope();
+    camera->orthographicSize = 1.3f;
+    // Ropes 0 to 3, then 3 to 6.
+    for (int half = 0; half < 2; ++half) {
+        const float middle = 0.5f * (PointOn(3u * half, 0).x + PointOn(3u * half + 3, 0).x);
+        camera->transform().SetPosition({middle - 0.2f, kAnchorY - 0.9f, -10});
+        Shoot("ropes_heads_" + std::to_string(half) + ".png");
+    }
+}
+
+}  // namespace
+}  // namespace vs
