@@ -24,6 +24,7 @@
 #include "game/hud/hud_components.h"
 #include "game/progress/game_save.h"
 #include "game/progress/progress_components.h"
+#include "game/swing/body/body_components.h"
 #include "game/swing/camera_control.h"
 #include "game/swing/player_control.h"
 #include "game/swing/player_physx.h"
@@ -242,6 +243,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     RegisterLocalizationWidgets(registry);
     RegisterUIWindows(registry);
     RegisterHudComponents(registry);
+    RegisterBodyComponents(registry);
 }
 
 }  // namespace vs
