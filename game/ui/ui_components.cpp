@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/registration.h"
 #include "engine/ui/text.h"
+#include "game/ui/end_of_run/end_of_run_components.h"
 #include "game/ui/notice_ui.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_match_element.h"
@@ -45,6 +46,7 @@ void RegisterUIWindows(eng::ComponentRegistry& registry) {
         eng::ReadComponentRef<eng::Camera>(f, "uiCamera", m.uiCamera, c);
     });
     registry.Register<UIMatchElement>("UIMatchElement", LoadMatchItems);
+    RegisterEndOfRunWindows(registry);
     registry.Register<NoticeUI>("NoticeUI", [](NoticeUI& w, const Json& f, TemplateContext& c) {
         eng::ReadComponentRef<eng::Text>(f, "messageText", w.messageText, c);
         eng::ReadComponentRef<eng::Button>(f, "okButton", w.okButton, c);

@@ -47,7 +47,15 @@ const std::map<std::string, Piece>& Pieces() {
             {"distance_segment", {{128, 44}, true}},
             {"distance_player", {{96, 116}, false}},
             {"distance_dino", {{96, 116}, false}},
+            {"panel_inset", {{160, 160}, true}},
+            {"slider_handle", {{96, 96}, false}},
+            {"record_rays", {{420, 420}, false}},
+            {"record_confetti", {{900, 200}, false}},
         };
+        // The revive offer's picture of each role knocked out.
+        for (const char* role : {"ranger", "ninja", "pirate", "robot", "panda", "princess"}) {
+            table[std::string("death_") + role] = {{256, 256}, false};
+        }
         for (const char* colour : {"green", "orange", "red", "grey"}) {
             table[std::string("button_") + colour] = {{160, 144}, true};
         }

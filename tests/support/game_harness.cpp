@@ -8,9 +8,12 @@
 
 namespace vs::testing {
 
-GameHarness::GameHarness(GameOptions options, std::vector<eng::ScreenshotRequest> screenshots) {
+GameHarness::GameHarness(GameOptions options, std::vector<eng::ScreenshotRequest> screenshots, HarnessDisplay display) {
     eng::EngineConfig config;
     config.headless = true;
+    config.width = display.width;
+    config.height = display.height;
+    config.platform.language = display.language;
     config.seed = 1;
     config.resourceRoots = DefaultResourceRoots();
     config.platform.dataFolder = dataFolder_.path();

@@ -10,9 +10,17 @@
 
 namespace vs::testing {
 
+// The screen and language the game boots with.
+struct HarnessDisplay {
+    int width = 1920;
+    int height = 1080;
+    std::string language;  // "zh" or "en"; empty: from the locale
+};
+
 class GameHarness {
 public:
-    explicit GameHarness(GameOptions options = {}, std::vector<eng::ScreenshotRequest> screenshots = {});
+    explicit GameHarness(GameOptions options = {}, std::vector<eng::ScreenshotRequest> screenshots = {},
+                         HarnessDisplay display = {});
     GameHarness(const GameHarness&) = delete;
     GameHarness& operator=(const GameHarness&) = delete;
 

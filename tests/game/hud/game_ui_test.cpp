@@ -22,6 +22,7 @@
 #include "game/hud/warning_bar.h"
 #include "game/progress/game_save.h"
 #include "game/swing/player_physx.h"
+#include "game/ui/ui_manager.h"
 #include "tests/support/game_harness.h"
 
 namespace vs::testing {
@@ -266,18 +267,15 @@ TEST_F(GameUITest, TheCountdownShowsThreeTwoOneHalfASecondEach) {
     }
 }
 
-TEST_F(GameUITest, WithoutAPauseWindowThePauseButtonPausesAndResumesInPlace) {
+TEST_F(GameUITest, ThePauseButtonPausesUnderThePauseWindow) {
     gm->isWaiting = false;
     hud->pauseButton->onClick.Raise();
     EXPECT_TRUE(gm->isPause);
-    EXPECT_TRUE(hud->pausedMark->activeSelf());
-    hud->pauseButton->onClick.Raise();
-    EXPECT_FALSE(gm->isPause);
-    EXPECT_FALSE(hud->pausedMark->activeSelf());
-
-    hud->pauseButton->onClick.Raise();
-    hud->restartButton->onClick.Raise();
-    EXPECT_FALSE(hud->pausedMark->activeSelf()) << "a restart leaves no pause mark over the new run";
+    const UIManager* manager = UIManager::existing();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->top(), nullptr);
+    EXPECT_EQ(manager->top()->name(), "PauseUI");
+    EXPECT_FALSE(hud->pausedMark->activeSelf()) << "the window says it is paused";
 }
 
 TEST_F(GameUITest, ThePauseButtonDoesNotLiftASprintsHold) {
