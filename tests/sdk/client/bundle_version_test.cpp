@@ -1,7 +1,6 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Bundle/SDKBundleUpdate.h"
-
 #include <gtest/gtest.h>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Bundle/SDKBundleUpdate.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"

@@ -1,6 +1,6 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpUtils.h"
 
 namespace zt {
 namespace {

@@ -1,6 +1,6 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Params/ZTParamsData.h"
-
 #include <gtest/gtest.h>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Params/ZTParamsData.h"
 
 namespace zt {
 namespace {

@@ -1,6 +1,6 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Service/RankingData.h"
-
 #include <gtest/gtest.h>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/RankingData.h"
 
 namespace zt {
 namespace {

@@ -1,6 +1,6 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Service/ReplyEnvelope.h"
-
 #include <gtest/gtest.h>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/ReplyEnvelope.h"
 
 namespace zt {
 namespace {

@@ -1,8 +1,8 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Service/RetryQueue.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/RetryQueue.h"
 
 namespace zt {
 namespace {

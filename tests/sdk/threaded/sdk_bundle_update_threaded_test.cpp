@@ -1,11 +1,10 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Bundle/SDKBundleUpdate.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Bundle/SDKBundleUpdate.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
 #include "engine/platform/atomic_file.h"
 #include "tests/sdk/threaded/service_scene.h"

@@ -1,11 +1,10 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Service/SDKService.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/SDKService.h"
 #include "tests/sdk/threaded/service_scene.h"
 #include "tests/support/log_capture.h"
 
@@ -136,7 +135,8 @@ TEST_F(SDKServiceThreadedTest, RepliesOfTheWrongShapeFailWithTheParseFailureText
         EXPECT_FALSE(outcome->ok) << c.reply;
         EXPECT_EQ(outcome->text, c.text) << c.reply;
         EXPECT_EQ(log.Text().find("Zantusdk:注册手机转换Json格式失败:") != std::string::npos, c.expectParseFailure)
-            << c.reply << "\n" << log.Text();
+            << c.reply << "\n"
+            << log.Text();
         EXPECT_TRUE(other.prefs.GetString(PD::kUdidPrefKey).empty()) << c.reply;
     }
 }
@@ -184,8 +184,9 @@ TEST_F(SDKServiceThreadedTest, AnUploadSendsTheAccountTheSecretAndTheScoreInGene
     for (const Case& c : cases) {
         log.Clear();
         Client().uploadRankInfo(c.name, c.head, c.score, "normal");
-        ASSERT_TRUE(world.FramesUntil([this] { return log.Text().find("Zantusdk:上传排行信息成功") != std::string::npos; }))
-            << log.Text();
+        ASSERT_TRUE(world.FramesUntil([this] {
+            return log.Text().find("Zantusdk:上传排行信息成功") != std::string::npos;
+        })) << log.Text();
         const auto upload = Last(PD::kUploadRankPath);
         ASSERT_TRUE(upload);
         EXPECT_EQ(Field(*upload, "ztUdid"), "acc-9") << "the account, not the device id";
@@ -227,8 +228,7 @@ protected:
 
 // Retries come on the 1.5-second tick: frames of half a second keep the test short.
 TEST_F(SDKServiceUnreachableThreadedTest, RegistrationGivesUpAfterTwelveAttempts) {
-    const Outcome registration =
-        Await([this](ServiceCallback done) { Client().registerMobile(std::move(done)); }, 0.5);
+    const Outcome registration = Await([this](ServiceCallback done) { Client().registerMobile(std::move(done)); }, 0.5);
     EXPECT_FALSE(registration.ok);
     EXPECT_EQ(registration.text, "Zantusdk:注册手机网络异常");
     std::size_t attempts = 0;

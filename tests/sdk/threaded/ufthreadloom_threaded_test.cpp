@@ -1,5 +1,3 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -9,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
 #include "tests/sdk/threaded/service_scene.h"
 
 namespace zt {

@@ -1,9 +1,8 @@
-#include "ZTSDKPackage/Scripts/SDKFramework/Params/ZTParamManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Params/ZTParamManager.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
 #include "tests/sdk/threaded/service_scene.h"
 #include "tests/support/log_capture.h"
@@ -20,7 +19,9 @@ constexpr const char* kList = R"({"code":0,"dataCount":5,"message":"ok","dataLis
     {"name":"VerifyMode","value":"3.5","remark":""},
     {"name":"showbanner","value":"7","remark":""}]})";
 
-std::string ParamsPath() { return std::string(PD::kParamsPathPrefix) + std::string(PD::kGameKey); }
+std::string ParamsPath() {
+    return std::string(PD::kParamsPathPrefix) + std::string(PD::kGameKey);
+}
 
 // Creates the manager and steps frames until its one fetch has been handled.
 ZTParamManager& Fetched(test::ServiceScene& world, const eng::test::LogCapture& log) {

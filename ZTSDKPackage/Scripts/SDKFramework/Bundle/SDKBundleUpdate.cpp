@@ -37,8 +37,9 @@ std::string EncodePath(std::string_view name) {
     std::string out;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool keep = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                          byte == '-' || byte == '_' || byte == '.' || byte == '~' || byte == '/';
+        const bool keep = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                          (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~' ||
+                          byte == '/';
         if (keep) {
             out += c;
         } else {
@@ -70,9 +71,13 @@ bool StaysInside(const std::filesystem::path& folder, const std::filesystem::pat
 
 }  // namespace
 
-SDKBundleUpdate* SDKBundleUpdate::instance() { return g_instance.GetOrCreate("SDKBundleUpdate"); }
+SDKBundleUpdate* SDKBundleUpdate::instance() {
+    return g_instance.GetOrCreate("SDKBundleUpdate");
+}
 
-SDKBundleUpdate* SDKBundleUpdate::existing() { return g_instance.get(); }
+SDKBundleUpdate* SDKBundleUpdate::existing() {
+    return g_instance.get();
+}
 
 void SDKBundleUpdate::Awake() {
     g_instance.Claim(*this);
@@ -82,11 +87,17 @@ void SDKBundleUpdate::Awake() {
     if (platform) LOCAL_RES_PATH = platform->dataFolder() / "res";
 }
 
-void SDKBundleUpdate::OnDestroy() { g_instance.Release(*this); }
+void SDKBundleUpdate::OnDestroy() {
+    g_instance.Release(*this);
+}
 
-void SDKBundleUpdate::Start() { startLoadBoundle(nullptr); }
+void SDKBundleUpdate::Start() {
+    startLoadBoundle(nullptr);
+}
 
-std::filesystem::path SDKBundleUpdate::LocalListPath() const { return LOCAL_RES_PATH / VERSION_FILE; }
+std::filesystem::path SDKBundleUpdate::LocalListPath() const {
+    return LOCAL_RES_PATH / VERSION_FILE;
+}
 
 std::string SDKBundleUpdate::startLoadBoundle(FinishCallback callback) {
     if (callback) finishAction_ = std::move(callback);
@@ -192,7 +203,7 @@ void SDKBundleUpdate::DownLoadRes() {
     }
     std::string url = SERVER_RES_URL + EncodePath(name);
     auto onFile = eng::Guarded(Life(), [this](const HttpReply& reply, const std::optional<std::string>& writeProblem,
-                                               const std::string& fileName, const std::string& address) {
+                                              const std::string& fileName, const std::string& address) {
         if (!reply.ok) {
             eng::Log::Error("www.url is " + address + ". error:" + reply.error);
             Finish(false, reply.error);
@@ -204,16 +215,16 @@ void SDKBundleUpdate::DownLoadRes() {
         }
         DownLoadRes();
     });
-    UFThreadLoom::RunAsync([folder = LOCAL_RES_PATH, name = std::move(name), url = std::move(url),
-                            onFile = std::move(onFile)]() mutable {
-        HttpReply reply = PerformExchange(Download(url, kMaxFileBytes));
-        std::optional<std::string> problem;
-        if (reply.ok) problem = ReplaceLocalRes(folder, name, reply.body);
-        reply.body.clear();
-        UFThreadLoom::QueueOnMainThread([onFile = std::move(onFile), reply = std::move(reply),
-                                         problem = std::move(problem), name = std::move(name),
-                                         url = std::move(url)]() mutable { onFile(reply, problem, name, url); });
-    });
+    UFThreadLoom::RunAsync(
+        [folder = LOCAL_RES_PATH, name = std::move(name), url = std::move(url), onFile = std::move(onFile)]() mutable {
+            HttpReply reply = PerformExchange(Download(url, kMaxFileBytes));
+            std::optional<std::string> problem;
+            if (reply.ok) problem = ReplaceLocalRes(folder, name, reply.body);
+            reply.body.clear();
+            UFThreadLoom::QueueOnMainThread([onFile = std::move(onFile), reply = std::move(reply),
+                                             problem = std::move(problem), name = std::move(name),
+                                             url = std::move(url)]() mutable { onFile(reply, problem, name, url); });
+        });
 }
 
 std::optional<std::string> SDKBundleUpdate::ReplaceLocalRes(const std::filesystem::path& folder, std::string_view name,

@@ -8,13 +8,12 @@
 // back through UFThreadLoom, so no frame waits for the network or the disk.
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/behaviour.h"
 

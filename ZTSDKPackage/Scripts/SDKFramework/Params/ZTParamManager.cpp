@@ -6,7 +6,6 @@
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpUtils.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
-#include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -44,9 +43,13 @@ void LogMissing(std::string_view name, std::string_view defaultValue) {
 
 }  // namespace
 
-ZTParamManager* ZTParamManager::instance() { return g_instance.GetOrCreate("ZTParamManager"); }
+ZTParamManager* ZTParamManager::instance() {
+    return g_instance.GetOrCreate("ZTParamManager");
+}
 
-ZTParamManager* ZTParamManager::existing() { return g_instance.get(); }
+ZTParamManager* ZTParamManager::existing() {
+    return g_instance.get();
+}
 
 void ZTParamManager::Awake() {
     g_instance.Claim(*this);
@@ -54,16 +57,19 @@ void ZTParamManager::Awake() {
     InitialParams();
 }
 
-void ZTParamManager::OnDestroy() { g_instance.Release(*this); }
+void ZTParamManager::OnDestroy() {
+    g_instance.Release(*this);
+}
 
-eng::PlayerPrefs* ZTParamManager::prefs() const { return scene().Service<eng::PlayerPrefs>(); }
+eng::PlayerPrefs* ZTParamManager::prefs() const {
+    return scene().Service<eng::PlayerPrefs>();
+}
 
 void ZTParamManager::InitialParams() {
     const ParamsDefine::ServerUrls urls(ParamsDefine::ServerBaseUrl(scene().Service<eng::Platform>()));
-    auto onReply = eng::Guarded(Life(), [this](const std::string& reply) { HandleReply(reply); });
-    HttpUtils::AsyncHttpGet(urls.ZTPARAMS_URL, {}, [onReply = std::move(onReply)](const std::string& reply) {
-        UFThreadLoom::QueueOnMainThread([onReply, reply]() mutable { onReply(reply); });
-    });
+    HttpUtils::AsyncHttpGet(
+        urls.ZTPARAMS_URL, {},
+        HttpUtils::ReplyOnMainThread(eng::Guarded(Life(), [this](const std::string& reply) { HandleReply(reply); })));
 }
 
 void ZTParamManager::HandleReply(const std::string& reply) {
@@ -107,8 +113,8 @@ int ZTParamManager::GetParam_Int(std::string_view name, int defaultValue) const 
         return defaultValue;
     }
     if (const std::optional<int> value = ReadInt(unit->value)) return *value;
-    eng::Log::Error("在线参数格式错误=>" + std::string(name) + ":" + unit->value + " 使用默认值:" +
-                    std::to_string(defaultValue));
+    eng::Log::Error("在线参数格式错误=>" + std::string(name) + ":" + unit->value +
+                    " 使用默认值:" + std::to_string(defaultValue));
     return defaultValue;
 }
 

@@ -36,9 +36,9 @@ std::string ParamsDataToJson(const ZTParamsData& data) {
 
 std::string_view ZTParamsTypeName(ZTParamsType type) {
     static constexpr std::array<std::string_view, 15> kNames = {
-        "QKVersion",      "QKIrate",         "QKBug",          "QKAdgame",       "Inter_EngineAds",
-        "Inter_Admob",    "Inter_Vungle",    "Inter_Facebook", "Video_EngineAds", "Video_Vungle",
-        "Video_Facebook", "ShowBanner",      "InterCount",     "MiniProgram",    "VerifyMode"};
+        "QKVersion",      "QKIrate",      "QKBug",          "QKAdgame",        "Inter_EngineAds",
+        "Inter_Admob",    "Inter_Vungle", "Inter_Facebook", "Video_EngineAds", "Video_Vungle",
+        "Video_Facebook", "ShowBanner",   "InterCount",     "MiniProgram",     "VerifyMode"};
     const auto index = static_cast<std::size_t>(type);
     return index < kNames.size() ? kNames[index] : std::string_view();
 }

@@ -20,7 +20,8 @@ void AppendEncoded(std::string& out, std::string_view text) {
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~';
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' ||
+                                byte == '~';
         if (unreserved) {
             out += c;
         } else if (byte == ' ') {
@@ -67,8 +68,8 @@ HttpExchange Get(std::string url, const FormFields& parameters, int timeoutMs) {
 
 HttpExchange Post(std::string url, const FormFields& parameters, int timeoutMs) {
     eng::Log::Info("发送请求信息:" + FormTextForLog(parameters));
-    return {HttpExchange::Method::Post, std::move(url), GetDicStringFormat(parameters),
-            std::string(kFormContentType), timeoutMs};
+    return {HttpExchange::Method::Post, std::move(url), GetDicStringFormat(parameters), std::string(kFormContentType),
+            timeoutMs};
 }
 
 TimedCallback Untimed(TextCallback callback) {
@@ -82,9 +83,21 @@ constexpr std::string_view kPostFailure = "网络异常(HttpPost_Dic)";
 
 }  // namespace
 
-std::string GetDicStringFormat(const FormFields& parameters) { return FormText(parameters, false); }
+std::string GetDicStringFormat(const FormFields& parameters) {
+    return FormText(parameters, false);
+}
 
-std::string FormTextForLog(const FormFields& parameters) { return FormText(parameters, true); }
+TextCallback ReplyOnMainThread(TextCallback handler) {
+    return [handler = std::move(handler)](const std::string& reply) {
+        UFThreadLoom::QueueOnMainThread([handler, reply] {
+            if (handler) handler(reply);
+        });
+    };
+}
+
+std::string FormTextForLog(const FormFields& parameters) {
+    return FormText(parameters, true);
+}
 
 void AsyncHttpGet(std::string url, FormFields parameters, TextCallback callback) {
     Perform(Get(std::move(url), parameters, kDefaultTimeoutMs), kGetFailure, Untimed(std::move(callback)));

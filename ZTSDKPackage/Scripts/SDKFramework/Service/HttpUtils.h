@@ -25,6 +25,9 @@ std::string GetDicStringFormat(const FormFields& parameters);
 // The form text with the secret's value hidden, for log lines.
 std::string FormTextForLog(const FormFields& parameters);
 
+// A request thread's callback that hands the reply on to handler, which runs on the main thread.
+TextCallback ReplyOnMainThread(TextCallback handler);
+
 // GET of url, with "?" and the form text appended when there are fields.
 void AsyncHttpGet(std::string url, FormFields parameters, TextCallback callback);
 void AsyncHttpGet(std::string url, FormFields parameters, int timeoutMs, TimedCallback callback);

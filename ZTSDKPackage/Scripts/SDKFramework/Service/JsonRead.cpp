@@ -35,7 +35,8 @@ std::optional<std::int32_t> Int32(const nlohmann::json& object, std::string_view
     }
     if (!member->is_number_integer()) return std::nullopt;
     const auto v = member->get<std::int64_t>();
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     return static_cast<std::int32_t>(v);
 }
 

@@ -2,11 +2,10 @@
 // Reading members of JSON from outside: a member that is missing, of the wrong type or out of range
 // reads as null, never as an exception.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace zt::JsonRead {
 

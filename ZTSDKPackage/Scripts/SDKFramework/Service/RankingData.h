@@ -9,7 +9,7 @@
 namespace zt {
 
 struct RankingData {
-    std::string ztUdid;   // account id of the entry's player
+    std::string ztUdid;  // account id of the entry's player
     int rank = 0;
     int userHead = 0;
     std::string userName;

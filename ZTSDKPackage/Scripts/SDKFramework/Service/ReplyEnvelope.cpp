@@ -16,8 +16,8 @@ ReplyEnvelope ParseReplyEnvelope(std::string_view reply) {
     if (const nlohmann::json* content = JsonRead::Member(*parsed, ParamsDefine::kReplyContent)) {
         envelope.content = *content;
     }
-    envelope.shape = envelope.code == ParamsDefine::kSuccessCode ? ReplyEnvelope::Shape::Success
-                                                                 : ReplyEnvelope::Shape::Failure;
+    envelope.shape =
+        envelope.code == ParamsDefine::kSuccessCode ? ReplyEnvelope::Shape::Success : ReplyEnvelope::Shape::Failure;
     return envelope;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 // The game server's reply envelope read defensively: a reply that is not a JSON object is
 // Unreadable; a code given as a string or a number is compared by its text, "0" succeeds.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 namespace zt {
 
 struct ReplyEnvelope {
     enum class Shape { Unreadable, Success, Failure };
     Shape shape = Shape::Unreadable;
-    std::string code;         // the code's text ("0", "2000"...); empty when missing
-    std::string msg;          // "msg" when it is a string, else empty
-    nlohmann::json content;   // "content" as sent; null when missing
+    std::string code;        // the code's text ("0", "2000"...); empty when missing
+    std::string msg;         // "msg" when it is a string, else empty
+    nlohmann::json content;  // "content" as sent; null when missing
 
     bool succeeded() const { return shape == Shape::Success; }
     bool unreadable() const { return shape == Shape::Unreadable; }

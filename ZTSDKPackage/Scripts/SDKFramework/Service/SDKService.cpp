@@ -43,13 +43,6 @@ std::string Text(std::string_view a, std::string_view b) {
     return text;
 }
 
-// Hands a reply from a request thread to a handler that runs on the main thread.
-using ReplyHandler = std::function<void(const std::string&)>;
-void Deliver(ReplyHandler handler, std::string reply) {
-    UFThreadLoom::QueueOnMainThread(
-        [handler = std::move(handler), reply = std::move(reply)]() mutable { handler(reply); });
-}
-
 // "general" format with at most 7 significant digits and '.', whatever the locale.
 std::string ScoreText(float score) {
     char buffer[32];
@@ -72,9 +65,13 @@ struct SDKService::RankCall {
     std::string_view request, reply, failure, unreadableLog, unreadableText;
 };
 
-SDKService* SDKService::instance() { return g_instance.GetOrCreate("SDKService"); }
+SDKService* SDKService::instance() {
+    return g_instance.GetOrCreate("SDKService");
+}
 
-SDKService* SDKService::existing() { return g_instance.get(); }
+SDKService* SDKService::existing() {
+    return g_instance.get();
+}
 
 void SDKService::Awake() {
     g_instance.Claim(*this);
@@ -87,12 +84,18 @@ void SDKService::Awake() {
     }
 }
 
-void SDKService::OnDestroy() { g_instance.Release(*this); }
+void SDKService::OnDestroy() {
+    g_instance.Release(*this);
+}
 
 // Retries wait in real time: a paused game still retries.
-void SDKService::Update() { retries_->Tick(scene().time().unscaledDeltaTime()); }
+void SDKService::Update() {
+    retries_->Tick(scene().time().unscaledDeltaTime());
+}
 
-eng::PlayerPrefs* SDKService::prefs() const { return scene().Service<eng::PlayerPrefs>(); }
+eng::PlayerPrefs* SDKService::prefs() const {
+    return scene().Service<eng::PlayerPrefs>();
+}
 
 bool SDKService::LoggedIn() const {
     if (!_ztAccount.empty()) return true;
@@ -119,19 +122,26 @@ void SDKService::registerMobile(ServiceCallback callback) {
                       {std::string(PD::kFieldAddress), _uniqueIdentifier3},
                       {std::string(PD::kFieldMobileType), std::string(PD::kMobileType)},
                       {std::string(PD::kFieldGameCode), std::string(PD::kGameCode)}};
-    ReplyHandler onReply =
-        eng::Guarded(Life(), [this, callback](const std::string& reply) { HandleRegisterReply(reply, callback); });
-    RetryQueue::Retry retry = eng::Guarded(Life(), [this, callback] { registerMobile(callback); });
-    MainThreadAction giveUp = eng::Guarded(Life(), [callback] {
-        if (callback) callback(false, "Zantusdk:注册手机网络异常");
+    PostWithRetries(
+        urls_.ZTSERVER_URL_REGISTER, std::move(fields), kRegisterRetryLimit, "Zantusdk:注册手机网络异常", callback,
+        [this, callback] { registerMobile(callback); },
+        [this, callback](const std::string& reply) { HandleRegisterReply(reply, callback); });
+}
+
+void SDKService::PostWithRetries(const std::string& url, HttpUtils::FormFields fields, int limit,
+                                 std::string_view giveUpText, const ServiceCallback& callback, RetryQueue::Retry retry,
+                                 ReplyHandler onReply) {
+    MainThreadAction giveUp = eng::Guarded(Life(), [callback, text = std::string(giveUpText)] {
+        if (callback) callback(false, text);
     });
     HttpUtils::AsyncHttoPost(
-        urls_.ZTSERVER_URL_REGISTER, std::move(fields), kTimedPostMs,
-        [retries = retries_, onReply = std::move(onReply), retry = std::move(retry), giveUp = std::move(giveUp)](
-            bool ok, const std::string& reply) mutable {
+        url, std::move(fields), kTimedPostMs,
+        [limit, retries = retries_, onReply = HttpUtils::ReplyOnMainThread(eng::Guarded(Life(), std::move(onReply))),
+         retry = RetryQueue::Retry(eng::Guarded(Life(), std::move(retry))),
+         giveUp = std::move(giveUp)](bool ok, const std::string& reply) mutable {
             if (ok) {
-                Deliver(std::move(onReply), reply);
-            } else if (retries->GiveUpOrQueue(kRegisterRetryLimit, std::move(retry))) {
+                onReply(reply);
+            } else if (retries->GiveUpOrQueue(limit, std::move(retry))) {
                 UFThreadLoom::QueueOnMainThread(std::move(giveUp));
             }
         });
@@ -173,22 +183,10 @@ void SDKService::loginWithGuest(ServiceCallback callback) {
                       {std::string(PD::kFieldNikename), _deviceName},
                       {std::string(PD::kFieldMobileType), std::string(PD::kMobileType)},
                       {std::string(PD::kFieldGameCode), std::string(PD::kGameCode)}};
-    ReplyHandler onReply =
-        eng::Guarded(Life(), [this, callback](const std::string& reply) { HandleLoginReply(reply, callback, true); });
-    RetryQueue::Retry retry = eng::Guarded(Life(), [this, callback] { loginWithGuest(callback); });
-    MainThreadAction giveUp = eng::Guarded(Life(), [callback] {
-        if (callback) callback(false, "Zantusdk:游客登录网络异常");
-    });
-    HttpUtils::AsyncHttoPost(
-        urls_.ZTSERVER_URL_LOGIN, std::move(fields), kTimedPostMs,
-        [retries = retries_, onReply = std::move(onReply), retry = std::move(retry), giveUp = std::move(giveUp)](
-            bool ok, const std::string& reply) mutable {
-            if (ok) {
-                Deliver(std::move(onReply), reply);
-            } else if (retries->GiveUpOrQueue(kLoginRetryLimit, std::move(retry))) {
-                UFThreadLoom::QueueOnMainThread(std::move(giveUp));
-            }
-        });
+    PostWithRetries(
+        urls_.ZTSERVER_URL_LOGIN, std::move(fields), kLoginRetryLimit, "Zantusdk:游客登录网络异常", callback,
+        [this, callback] { loginWithGuest(callback); },
+        [this, callback](const std::string& reply) { HandleLoginReply(reply, callback, true); });
 }
 
 void SDKService::loginWithPlatform(std::string_view platform, std::string_view userId, std::string_view name,
@@ -204,7 +202,7 @@ void SDKService::loginWithPlatform(std::string_view platform, std::string_view u
     ReplyHandler onReply =
         eng::Guarded(Life(), [this, callback](const std::string& reply) { HandleLoginReply(reply, callback, false); });
     HttpUtils::AsyncHttoPost(urls_.ZTSERVER_URL_LOGIN, std::move(fields),
-                             [onReply = std::move(onReply)](const std::string& reply) { Deliver(onReply, reply); });
+                             HttpUtils::ReplyOnMainThread(std::move(onReply)));
 }
 
 void SDKService::HandleLoginReply(const std::string& reply, const ServiceCallback& callback, bool guest) {
@@ -257,20 +255,26 @@ void SDKService::uploadRankInfo(std::string_view name, int headId, float score, 
         }
     });
     HttpUtils::AsyncHttoPost(urls_.ZTSERVER_URL_UPLOADRANK, std::move(fields),
-                             [onReply = std::move(onReply)](const std::string& reply) { Deliver(onReply, reply); });
+                             HttpUtils::ReplyOnMainThread(std::move(onReply)));
 }
 
 void SDKService::TotalRank(ServiceCallback callback, std::string_view rankingName) {
-    static constexpr RankCall kTotal{&PD::ServerUrls::ZTSERVER_URL_TOTALRANK, "Zantusdk:获取总排行=>",
-                                     "Zantusdk:获取总排行<=", "Zantusdk:获取总排行－ ",
-                                     "Zantusdk:获取总排行转换Json格式失败:", "Zantusdk:获取总排行json字符解析异常"};
+    static constexpr RankCall kTotal{&PD::ServerUrls::ZTSERVER_URL_TOTALRANK,
+                                     "Zantusdk:获取总排行=>",
+                                     "Zantusdk:获取总排行<=",
+                                     "Zantusdk:获取总排行－ ",
+                                     "Zantusdk:获取总排行转换Json格式失败:",
+                                     "Zantusdk:获取总排行json字符解析异常"};
     RequestRank(kTotal, std::move(callback), rankingName);
 }
 
 void SDKService::TodayRank(ServiceCallback callback, std::string_view rankingName) {
-    static constexpr RankCall kToday{&PD::ServerUrls::ZTSERVER_URL_TODAYRANK, "Zantusdk:获取当日排行=>",
-                                     "Zantusdk:获取当日排行<=", "Zantusdk:获取当日排行－ ",
-                                     "Zantusdk:获取当日排行转换Json格式失败:", "Zantusdk:获取当日排行json字符解析异常"};
+    static constexpr RankCall kToday{&PD::ServerUrls::ZTSERVER_URL_TODAYRANK,
+                                     "Zantusdk:获取当日排行=>",
+                                     "Zantusdk:获取当日排行<=",
+                                     "Zantusdk:获取当日排行－ ",
+                                     "Zantusdk:获取当日排行转换Json格式失败:",
+                                     "Zantusdk:获取当日排行json字符解析异常"};
     RequestRank(kToday, std::move(callback), rankingName);
 }
 
@@ -295,8 +299,7 @@ void SDKService::RequestRank(const RankCall& call, ServiceCallback callback, std
             if (callback) callback(false, envelope.msg);
         }
     });
-    HttpUtils::AsyncHttpGet(url, std::move(fields),
-                            [onReply = std::move(onReply)](const std::string& reply) { Deliver(onReply, reply); });
+    HttpUtils::AsyncHttpGet(url, std::move(fields), HttpUtils::ReplyOnMainThread(std::move(onReply)));
 }
 
 void SDKService::getServerTime(ServiceCallback callback) {
@@ -312,8 +315,7 @@ void SDKService::getServerTime(ServiceCallback callback) {
             callback(false, envelope.msg);
         }
     });
-    HttpUtils::AsyncHttpGet(urls_.ZTSERVERTIME_URL, {},
-                            [onReply = std::move(onReply)](const std::string& reply) { Deliver(onReply, reply); });
+    HttpUtils::AsyncHttpGet(urls_.ZTSERVERTIME_URL, {}, HttpUtils::ReplyOnMainThread(std::move(onReply)));
 }
 
 }  // namespace zt

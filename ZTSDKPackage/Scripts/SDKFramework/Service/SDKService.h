@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpUtils.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/RetryQueue.h"
 #include "engine/core/behaviour.h"
@@ -69,6 +70,11 @@ public:
 
 private:
     struct RankCall;
+    using ReplyHandler = std::function<void(const std::string&)>;
+    // A timed post whose network failures wait for the retry tick until the count exceeds limit,
+    // then callback hears (false, giveUpText). retry and onReply run on the main thread.
+    void PostWithRetries(const std::string& url, HttpUtils::FormFields fields, int limit, std::string_view giveUpText,
+                         const ServiceCallback& callback, RetryQueue::Retry retry, ReplyHandler onReply);
     void RequestRank(const RankCall& call, ServiceCallback callback, std::string_view rankingName);
     void HandleRegisterReply(const std::string& reply, const ServiceCallback& callback);
     void HandleLoginReply(const std::string& reply, const ServiceCallback& callback, bool guest);

@@ -39,8 +39,7 @@ void CheckParams(std::string_view reply) {
 void CheckBundleList(std::string_view reply) {
     static eng::Time time;
     static eng::Scene scene(time);
-    static zt::SDKBundleUpdate& updater =
-        scene.CreateObject("SDKBundleUpdate").AddComponent<zt::SDKBundleUpdate>();
+    static zt::SDKBundleUpdate& updater = scene.CreateObject("SDKBundleUpdate").AddComponent<zt::SDKBundleUpdate>();
     updater.LocalBundleVersion.clear();
     updater.ServerBundleVersion.clear();
     updater.ParseVersionFile(reply, updater.ServerBundleVersion, 1);

@@ -41,7 +41,9 @@ UFThreadLoom* UFThreadLoom::Current() {
     return g_current.get();
 }
 
-UFThreadLoom* UFThreadLoom::existing() { return g_current.get(); }
+UFThreadLoom* UFThreadLoom::existing() {
+    return g_current.get();
+}
 
 void UFThreadLoom::Initialize() {
     if (g_initialized && g_current) return;
@@ -69,7 +71,9 @@ void UFThreadLoom::RunAsync(std::function<void()> action) {
     }).detach();
 }
 
-int UFThreadLoom::numThreads() { return g_numThreads.load(); }
+int UFThreadLoom::numThreads() {
+    return g_numThreads.load();
+}
 
 void UFThreadLoom::Awake() {
     g_current = this;
