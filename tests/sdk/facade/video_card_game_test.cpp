@@ -69,7 +69,7 @@ TEST(VideoCardGameTest, ShowsOverTheGameInBothLanguagesAndClosesByATapOnItsButto
     for (const std::filesystem::path& shot : {chinese, english}) {
         eng::SurfacePtr picture = eng::LoadImageFile(shot);
         ASSERT_NE(picture, nullptr) << shot;
-        const SDL_Color screen = PixelAt(*picture, 380, 570);
+        const SDL_Color screen = PixelAt(*picture, 420, 570);
         EXPECT_EQ(screen.r, 0x3B) << shot;
         EXPECT_EQ(screen.g, 0x2A) << shot;
         EXPECT_EQ(screen.b, 0x4A) << shot;
