@@ -1,5 +1,6 @@
 #include "game/game_install.h"
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/game_object.h"
@@ -12,19 +13,23 @@
 #include "engine/runtime/engine.h"
 #include "game/devtools/auto_player.h"
 #include "game/devtools/match_tally.h"
+#include "game/devtools/quick_start.h"
 #include "game/devtools/run_trace.h"
+#include "game/devtools/session_tally.h"
 #include "game/game_components.h"
 #include "game/game_layers.h"
+#include "game/hud/guide/spotlight_shader.h"
 #include "game/swing/rope_shader.h"
 #include "game/world/shapes/scenery_shaders.h"
 
 namespace vs {
 namespace {
 
-void RegisterScene(eng::Engine& engine, const char* name) {
-    engine.sceneManager().Register(name, [&engine, name](eng::Scene& scene) {
+void RegisterScene(eng::Engine& engine, const char* name, std::function<void(eng::Scene&)> extra = {}) {
+    engine.sceneManager().Register(name, [&engine, name, extra = std::move(extra)](eng::Scene& scene) {
         auto layout = engine.resources().Load<eng::Template>(std::string("Scenes/") + name);
         if (layout) eng::Instantiate(scene, *layout, nullptr);
+        if (extra) extra(scene);
     });
 }
 
@@ -37,7 +42,10 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
     RegisterRopeShader(engine.renderer().shaders());
     RegisterSceneryShaders(engine.renderer().shaders());
     RegisterScene(engine, "Initialization");
-    RegisterScene(engine, "Game");
+    RegisterSpotlightShader(engine.renderer().shaders());
+    RegisterScene(engine, "Game", [options](eng::Scene& scene) {
+        if (options.quickStart) scene.CreateObject("Quick Start").AddComponent<QuickStart>();
+    });
 
     eng::Scene& scene = engine.scene();
     eng::GameObject& tools = scene.CreateObject("DevTools");
@@ -56,6 +64,13 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
     engine.report().AddContributor(eng::Guarded(matches.Life(), [&matches](nlohmann::json& report) {
         report["matches"] = matches.matches();
         report["places"] = matches.places();
+    }));
+    SessionTally& tally = tools.AddComponent<SessionTally>();
+    engine.report().AddContributor(eng::Guarded(tally.Life(), [&tally](nlohmann::json& report) {
+        report["menuVisits"] = tally.menuVisits();
+        report["tutorialDone"] = tally.tutorialDone();
+        report["results"] = tally.results();
+        report["coins"] = tally.coins();
     }));
     engine.sceneManager().LoadScene(options.skipIntro ? "Game" : "Initialization");
 }

@@ -14,6 +14,8 @@ struct GameOptions {
     std::filesystem::path traceFile;
     // Skip the logo: start in the game scene (benchmarks, tests).
     bool skipIntro = false;
+    // Skip the main menu and the tutorial: the game scene opens on a run waiting for its first tap.
+    bool quickStart = false;
 };
 
 void InstallGame(eng::Engine& engine, const GameOptions& options);

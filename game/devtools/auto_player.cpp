@@ -1,5 +1,6 @@
 #include "game/devtools/auto_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,16 +11,28 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/world_queries.h"
+#include "game/hud/game_ui.h"
+#include "game/hud/guide/guide_ui.h"
 #include "game/swing/camera_control.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
+#include "game/ui/menu/guide_display_ui.h"
+#include "game/ui/menu/main_menu_ui.h"
+#include "game/ui/menu/screen_rects.h"
+#include "game/ui/menu/select_scene_button.h"
+#include "game/ui/ui_base.h"
+#include "game/ui/ui_manager.h"
 
 namespace vs {
 namespace {
-constexpr float kDeathPause = 2.0f;  // the revive offer appears after 1.5 s
 constexpr float kMinTapInterval = 0.12f;
+// A window is read before it is answered: its pop-in is over and a player would have seen it.
+constexpr float kReadWindow = 1.0f;
+constexpr float kReadPanel = 0.6f;
 }  // namespace
 
 void AutoPlayer::Tap(eng::Input& input, eng::Vec2 screen) {
@@ -27,6 +40,18 @@ void AutoPlayer::Tap(eng::Input& input, eng::Vec2 screen) {
     input.PointerDown(screen);
     pointerDown_ = true;
     sinceLastTap_ = 0;
+}
+
+void AutoPlayer::TapWindow(eng::Input& input, eng::Vec2 screen) {
+    // The windows see a touch begin at the start of a frame: the tap goes in between frames.
+    input.QueueTap(screen);
+    sinceLastTap_ = 0;
+}
+
+bool AutoPlayer::TapButton(eng::Input& input, const eng::Selectable* button) {
+    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return false;
+    TapWindow(input, Centre(button->rectTransform().ScreenBounds()));
+    return true;
 }
 
 void AutoPlayer::Update() {
@@ -38,30 +63,95 @@ void AutoPlayer::Update() {
         pointerDown_ = false;
         return;
     }
-    sinceLastTap_ += scene().time().deltaTime();
-    const CameraControl* cameraControl = gm->cameraControl.get();
+    const float dt = scene().time().unscaledDeltaTime();
+    sinceLastTap_ += dt;
+    const UIManager* windows = UIManager::existing();
+    eng::GameObject* top = windows ? windows->top() : nullptr;
+    if (top != top_.get()) {
+        top_ = top;
+        topSeconds_ = 0;
+    } else {
+        topSeconds_ += dt;
+    }
+    if (top && HandleWindow(*input, *top)) return;
+    PlayRun(*input, *gm);
+}
+
+bool AutoPlayer::HandleWindow(eng::Input& input, eng::GameObject& top) {
+    if (top.GetComponent<GameUI>()) {
+        // The pointer overlay over the HUD holds the run until a tap.
+        const GuideDisplayUI* overlay = top.GetComponentInChildren<GuideDisplayUI>();
+        const eng::RectTransform* taught = overlay ? overlay->target.get() : nullptr;
+        if (!taught) return false;
+        if (sinceLastTap_ > kReadPanel) TapWindow(input, Centre(taught->ScreenBounds()));
+        return true;
+    }
+    if (GuideUI* guide = top.GetComponent<GuideUI>()) {
+        if (guide->waitingForTap() && sinceLastTap_ > kReadPanel) TapWindow(input, guide->tapPoint());
+        return true;
+    }
+    if (topSeconds_ < kReadWindow || sinceLastTap_ < kReadWindow) return true;
+    if (const MainMenuUI* menu = top.GetComponent<MainMenuUI>()) {
+        ChooseFromMenu(input, *menu);
+    } else {
+        ReplyToWindow(input, top);
+    }
+    return true;
+}
+
+void AutoPlayer::ChooseFromMenu(eng::Input& input, const MainMenuUI& menu) {
+    const bool matchNow = menuRuns_ % 2 == 1;
+    ++menuRuns_;
+    if (matchNow && TapButton(input, menu.aiModeButton.get())) return;
+    const SelectSceneButton* cards[] = {menu.forestButton.get(), menu.desertButton.get(), menu.cavernButton.get()};
+    for (int tried = 0; tried < 3; ++tried) {
+        const SelectSceneButton* card = cards[nextMap_];
+        nextMap_ = (nextMap_ + 1) % 3;
+        if (card && card->isUnlock() && TapButton(input, card->button.get())) return;
+    }
+}
+
+void AutoPlayer::ReplyToWindow(eng::Input& input, eng::GameObject& top) {
+    UIBase* window = top.GetComponent<UIBase>();
+    if (!window) return;
+    // Each offer and each result is answered one way, chosen when it first shows.
+    const bool revive = top.name() == "ReviveUI", result = top.name() == "GameOverUI";
+    if ((revive || result) && answered_.get() != &top) {
+        answered_ = &top;
+        otherWay_ = (revive ? revivesOffered_++ : resultsShown_++) % 2 == 1;
+    }
+    if (revive) {
+        // The other way is to wait for the offer to run out.
+        if (otherWay_) TapButton(input, window->DefaultButton());
+        return;
+    }
+    if (result) {
+        TapButton(input, otherWay_ ? window->BackButton() : window->DefaultButton());
+        return;
+    }
+    // Anything else (a pause, a notice): go on or go back.
+    if (!TapButton(input, window->DefaultButton())) TapButton(input, window->BackButton());
+}
+
+void AutoPlayer::PlayRun(eng::Input& input, GameManager& gm) {
+    const CameraControl* cameraControl = gm.cameraControl.get();
     const eng::Camera* camera = cameraControl ? cameraControl->mainCamera() : nullptr;
-    PlayerPhysx* body = gm->playerPhysx.get();
-    const Rope* rope = gm->rope.get();
-    if (!camera || !body || !rope) return;
+    PlayerPhysx* body = gm.playerPhysx.get();
+    const Rope* rope = gm.rope.get();
+    if (!camera || !body || !rope || gm.isDead) return;
     const eng::Vec2 screen = camera->screenSize();
-    if (gm->isDead) {
-        AfterDeath(*gm);
+    if (gm.isWaiting) {
+        if (sinceLastTap_ > 0.5f) Tap(input, {screen.x * 0.5f, screen.y * 0.5f});
         return;
     }
-    waitedAfterDeath_ = 0;
-    if (gm->isWaiting) {
-        if (sinceLastTap_ > 0.5f) Tap(*input, {screen.x * 0.5f, screen.y * 0.5f});
-        return;
-    }
-    if (!gm->isGaming || gm->isPause || gm->isTouchPursuer() || rope->isLaunching || body->isSprinting()) return;
+    if (!gm.isGaming || gm.isPause || gm.isTouchPursuer() || rope->isLaunching || body->isSprinting()) return;
     if (sinceLastTap_ < kMinTapInterval) return;
     if (rope->isConnecting) {
-        if (ShouldLetGo(*body, *rope)) Tap(*input, {screen.x * 0.5f, screen.y * 0.5f});
+        if (ShouldLetGo(*body, *rope)) Tap(input, {screen.x * 0.5f, screen.y * 0.5f});
         return;
     }
     eng::Vec2 target;
-    if (PickTarget(*body, *camera, target)) Tap(*input, target);
+    if (PickTarget(*body, *camera, target)) Tap(input, target);
 }
 
 bool AutoPlayer::ShouldLetGo(const PlayerPhysx& body, const Rope& rope) const {
@@ -100,18 +190,6 @@ bool AutoPlayer::PickTarget(const PlayerPhysx& body, const eng::Camera& camera, 
     if (point.x < 0 || point.x > size.x || point.y < 0 || point.y > size.y) return false;
     screen = point.xy();
     return true;
-}
-
-void AutoPlayer::AfterDeath(GameManager& gm) {
-    waitedAfterDeath_ += scene().time().deltaTime();
-    if (waitedAfterDeath_ < kDeathPause) return;
-    waitedAfterDeath_ = 0;
-    // What the revive and game-over windows do when their buttons are pressed.
-    if (gm.reviveTime == 0) {
-        gm.Revive();
-    } else {
-        gm.Restart();
-    }
 }
 
 }  // namespace vs

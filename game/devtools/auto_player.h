@@ -1,19 +1,26 @@
 #pragma once
 // A small bot for soak runs, demos and benchmarks. It plays through the same input path as a
 // finger: it taps screen points, choosing when to let go and where to shoot from what a player
-// sees. After a death it revives once, then restarts.
+// sees, and it goes through the real windows. In the main menu it taps the open maps in turn (and
+// every second time a match, once the match button is open); it follows the tutorial's panels; it
+// waits out or declines the revive offer and leaves the result window by restart or to the menu,
+// alternately.
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "game/flow/frame_order.h"
 
 namespace eng {
-class Input;
 class Camera;
+class GameObject;
+class Input;
+class Selectable;
 }  // namespace eng
 
 namespace vs {
 
 class GameManager;
+class MainMenuUI;
 class PlayerPhysx;
 class Rope;
 
@@ -23,15 +30,33 @@ public:
     void Update() override;
 
 private:
+    // A finger on the game: down now, up next frame, read by the run's own input checks.
     void Tap(eng::Input& input, eng::Vec2 screen);
+    void TapWindow(eng::Input& input, eng::Vec2 screen);
+    // Taps the button's middle if it is on screen and responds.
+    bool TapButton(eng::Input& input, const eng::Selectable* button);
+    // Deals with the window on top; false when it is the HUD (or none) and the run is to be played.
+    bool HandleWindow(eng::Input& input, eng::GameObject& top);
+    void ChooseFromMenu(eng::Input& input, const MainMenuUI& menu);
+    void ReplyToWindow(eng::Input& input, eng::GameObject& top);
+    void PlayRun(eng::Input& input, GameManager& gm);
     bool ShouldLetGo(const PlayerPhysx& body, const Rope& rope) const;
     // The screen point to shoot at, if a hookable piece ahead is in view and worth it now.
     bool PickTarget(const PlayerPhysx& body, const eng::Camera& camera, eng::Vec2& screen) const;
-    void AfterDeath(GameManager& gm);
 
     bool pointerDown_ = false;
-    float waitedAfterDeath_ = 0;
     float sinceLastTap_ = 0;
+    // The window on top and how long it has been there (real time: the game may be paused).
+    eng::Ref<eng::GameObject> top_;
+    float topSeconds_ = 0;
+    int menuRuns_ = 0;
+    int nextMap_ = 0;
+    int revivesOffered_ = 0;
+    int resultsShown_ = 0;
+    // The revive offer or result window last answered, and which of its two ways was chosen:
+    // declined (else waited out), to the menu (else restart).
+    eng::Ref<eng::GameObject> answered_;
+    bool otherWay_ = false;
 };
 
 }  // namespace vs

@@ -1,13 +1,28 @@
 #include "game/devtools/quick_start.h"
 
 #include "game/flow/game_manager.h"
+#include "game/progress/game_save.h"
+#include "game/swing/camera_control.h"
 
 namespace vs {
 
-void QuickStart::Start() {
+void QuickStart::Awake() {
+    // Before the controller's first frame, which lays out the first stretch of world the way an
+    // unfinished tutorial wants it.
+    if (GameSave* save = GameSave::existing()) {
+        save->SetFirstEnter(false);
+        save->SetFinishGuide(true);
+        save->SetSnailGuide(true);
+    }
+}
+
+void QuickStart::LateUpdate() {
+    if (started_) return;
+    started_ = true;
     GameManager* gm = GameManager::existing();
-    if (!gm || (gm->windows && gm->windows->HasWindow("MainMenuUI"))) return;
-    if (gm->windows && gm->windows->HasWindow("GameUI")) gm->windows->ShowUI("GameUI");
+    if (!gm) return;
+    if (gm->windows) gm->windows->CloseAllAndShow("GameUI");
+    if (CameraControl* camera = gm->cameraControl.get()) camera->SetBackgroundEffect(false);
     // As after a restart: the start routine holds the run until the first tap.
     gm->isWaiting = true;
     gm->RestartCallback();

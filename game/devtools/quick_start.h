@@ -1,14 +1,18 @@
 #pragma once
-// Until the main menu is part of the game scene, a run starts here and waits for the first tap.
+// Tests and benchmarks start here: straight into a run on the first map that waits for the first
+// tap, with the main menu closed and the tutorial and the pointer overlays counted as seen.
 #include "engine/core/behaviour.h"
-#include "game/flow/frame_order.h"
 
 namespace vs {
 
 class QuickStart : public eng::Behaviour {
 public:
-    int ExecutionOrder() const override { return Order(FrameOrder::QuickStart); }
-    void Start() override;
+    void Awake() override;
+    // Once, at the end of the first frame: the controller has opened the main menu by then.
+    void LateUpdate() override;
+
+private:
+    bool started_ = false;
 };
 
 }  // namespace vs

@@ -16,7 +16,6 @@ enum class FrameOrder : int {
     Backdrop = 200,         // tiled strips, backdrop panels and sea waves fill the new view
     RoleInfo = 205,         // opponents' name tags place themselves in the camera's final view
     ParallaxLayer = 210,    // shifts inside panels that have already leapfrogged
-    QuickStart = 1000,      // starts after the controller's first frame hung the player on the rope
     RunTrace = 100000,      // last of all, so the frame's state is final
 };
 

@@ -20,6 +20,7 @@
 #include "game/progress/game_save.h"
 #include "game/progress/sound_manager.h"
 #include "game/swing/player_physx.h"
+#include "game/ui/menu/guide_display_ui.h"
 
 namespace vs {
 namespace {
@@ -108,6 +109,7 @@ void GameUI::SetSnail(int count) {
     if (count > 0) {
         meter->Add();
         SetShown(slowButton.get(), true);
+        ShowSnailGuideOnce();
     } else if (count < 0) {
         meter->Sub();
         if (meter->currentNumber() == 0) SetShown(slowButton.get(), false);
@@ -141,6 +143,16 @@ void GameUI::SprintButtonOnClick() {
     if (!gm || gm->isDead || gm->isTouchPursuer() || gm->isWaiting) return;
     gm->PlayerSprint(true);
 }
+
+void GameUI::ShowSnailGuideOnce() {
+    GameSave* save = GameSave::existing();
+    eng::Button* button = slowButton.get();
+    if (!save || save->snailGuide() || !button) return;
+    save->SetSnailGuide(true);
+    if (GuideDisplayUI* overlay = GuideDisplayUI::Create(transform())) overlay->ShowSnailGuide(button->rectTransform());
+}
+
+eng::Selectable* GameUI::BackButton() { return pauseButton.get(); }
 
 void GameUI::PauseButtonOnClick() {
     GameManager* gm = GameManager::existing();

@@ -66,6 +66,9 @@ public:
     void CreateRoleInfo(const eng::Ref<AIControl>& opponent) override;
     void DestroyRoleInfo() override;
 
+    // Esc and a lost focus pause the run as the pause button does.
+    eng::Selectable* BackButton() override;
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -77,6 +80,8 @@ private:
     void RestartButtonOnClick();
     void SwitchCameraButtonOnClick();
     void CoinListen(int coins);
+    // The first snail ever collected: the overlay points at the slow-down button.
+    void ShowSnailGuideOnce();
     void ShowPausedInPlace(bool paused);
     static void SetShown(eng::Button* button, bool shown);
     // Holds its widgets only by reference: it runs under the controller, which may outlive the HUD.

@@ -15,6 +15,7 @@
 #include "game/hud/distance_bar.h"
 #include "game/hud/finding.h"
 #include "game/hud/game_ui.h"
+#include "game/hud/guide/guide_components.h"
 #include "game/hud/icon_pulse.h"
 #include "game/hud/role_info.h"
 #include "game/hud/snail_controller.h"
@@ -140,6 +141,7 @@ void LoadWarningBar(WarningBar& bar, const Json& f, TemplateContext& c) {
 
 void RegisterHudComponents(eng::ComponentRegistry& registry) {
     registry.Register<GameUI>("GameUI", LoadGameUI);
+    RegisterGuideWindow(registry);
     registry.Register<Combo>("Combo", LoadCombo);
     registry.Register<SpecialThingItem>("SpecialThingItem", LoadSpecialThingItem);
     registry.Register<WarningBar>("WarningBar", LoadWarningBar);

@@ -76,6 +76,9 @@ const std::map<std::string, Piece>& Pieces() {
         table["font_m"] = {{112, 116}, false};
         table["font_dot"] = {{40, 116}, false};
         table["font_colon"] = {{40, 116}, false};
+        // Map cards of the main menu: one picture per theme.
+        for (const char* map : {"forest", "desert", "cavern"}) table[std::string("map_") + map] = {{372, 210}, false};
+        table["map_veil"] = {{372, 210}, false};
         return table;
     }();
     return pieces;

@@ -21,8 +21,11 @@ GameHarness::GameHarness(GameOptions options, std::vector<eng::ScreenshotRequest
     ok_ = engine_.Initialize(config, error_);
     if (!ok_) return;
     options.skipIntro = true;
+    options.quickStart = !display.mainMenu;
     InstallGame(engine_, options);
-    Step(2);  // the load takes effect at the end of the first frame; the scene starts in the second
+    // The load takes effect at the end of the first frame; the scene starts in the second, at whose
+    // end a quick start opens the run, whose HUD starts in the third.
+    Step(options.quickStart ? 3 : 2);
 }
 
 void GameHarness::Step(int frames) {

@@ -15,6 +15,8 @@ struct HarnessDisplay {
     int width = 1920;
     int height = 1080;
     std::string language;  // "zh" or "en"; empty: from the locale
+    // Boot into the main menu with a new player's save; otherwise a quick-started run.
+    bool mainMenu = false;
 };
 
 class GameHarness {

@@ -1,0 +1,179 @@
+#include "game/ui/menu/main_menu_ui.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/resources/instantiate.h"
+#include "engine/resources/player_prefs.h"
+#include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/flow/game_manager.h"
+#include "game/progress/game_save.h"
+#include "game/progress/sound_manager.h"
+#include "game/swing/camera_control.h"
+#include "game/ui/menu/guide_display_ui.h"
+#include "game/ui/menu/menu_start.h"
+#include "game/ui/menu/select_scene_button.h"
+#include "game/ui/ui_manager.h"
+
+namespace vs {
+
+bool MainMenuUI::isShowedRate = false;
+
+namespace {
+
+constexpr double kRateAfterSeconds = 300;
+constexpr double kRateAfterPlays = 5;
+constexpr const char* kRankingPanel = "RankingListUI";
+
+void PlayButtonSound() {
+    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+}
+
+CameraControl* MenuCamera() {
+    GameManager* gm = GameManager::existing();
+    return gm ? gm->cameraControl.get() : nullptr;
+}
+
+}  // namespace
+
+void MainMenuUI::Start() {
+    // Closed before its first frame (a quick start): it stays as it was built.
+    if (closed_) return;
+    WireButtons();
+    const MapType maps[] = {MapType::Forest, MapType::Desert, MapType::Cavern};
+    const eng::Ref<SelectSceneButton>* cards[] = {&forestButton, &desertButton, &cavernButton};
+    for (int i = 0; i < 3; ++i) {
+        if (SelectSceneButton* card = cards[i]->get()) card->Init(maps[i]);
+    }
+    LockMatchUnlessEveryMapIsOpen();
+    if (GameSave* save = GameSave::existing()) {
+        ShowCoins(save->coin());
+        coinChanged_ = save->onCoinChanged.Listen(eng::Guarded(Life(), [this](int coins) { ShowCoins(coins); }));
+    }
+    if (CameraControl* camera = MenuCamera()) camera->SetBackgroundEffect(true);
+    ShowFirstVisitGuide();
+    AskForRatingOnce();
+}
+
+void MainMenuUI::OnClose() {
+    closed_ = true;
+    for (eng::Subscription& click : clicks_) click.Reset();
+    coinChanged_.Reset();
+}
+
+void MainMenuUI::WireButtons() {
+    struct Wiring {
+        eng::Button* button;
+        void (MainMenuUI::*handler)();
+        // The screen the button opens; the button is hidden while the game has none. Null: always there.
+        const char* window;
+    };
+    const Wiring wiring[] = {
+        {settingButton.get(), &MainMenuUI::SettingButtonOnClick, "SettingUI"},
+        {shopButton.get(), &MainMenuUI::ShopButtonOnClick, "ShopUI"},
+        {aiModeButton.get(), &MainMenuUI::AiModeButtonOnClick, nullptr},
+        {everydayMissionButton.get(), &MainMenuUI::EverydayMissionButtonOnClick, "EverydayMissionUI"},
+        {rankingListButton.get(), &MainMenuUI::RankingListButtonOnClick, kRankingPanel},
+        {parameterEditButton.get(), &MainMenuUI::ParameterEditButtonOnClick, "ParameterEditUI"},
+        {saveEditButton.get(), &MainMenuUI::SaveEditButtonOnClick, "SaveEditUI"},
+        {achievementButton.get(), &MainMenuUI::AchievementButtonOnClick, "AchievementUI"},
+    };
+    const UIManager* windows = UIManager::existing();
+    for (std::size_t i = 0; i < std::size(wiring); ++i) {
+        eng::Button* button = wiring[i].button;
+        if (!button) continue;
+        const bool available = !wiring[i].window || (windows && windows->HasWindow(wiring[i].window));
+        button->gameObject().SetActive(available);
+        const auto handler = wiring[i].handler;
+        clicks_[i] = button->onClick.Listen([this, handler] { (this->*handler)(); });
+    }
+}
+
+void MainMenuUI::LockMatchUnlessEveryMapIsOpen() {
+    bool allOpen = true;
+    for (const auto* card : {forestButton.get(), desertButton.get(), cavernButton.get()}) {
+        allOpen = allOpen && card && card->isUnlock();
+    }
+    if (eng::GameObject* lock = lockIcon.get()) lock->SetActive(!allOpen);
+    eng::Button* button = aiModeButton.get();
+    if (!button || allOpen) return;
+    button->interactable = false;
+    if (auto* image = button->gameObject().GetComponent<eng::Image>(); image && graySprite) image->sprite = graySprite;
+}
+
+void MainMenuUI::ShowCoins(int coins) {
+    if (eng::Text* text = coinText.get()) text->SetText(std::to_string(coins));
+}
+
+void MainMenuUI::ShowFirstVisitGuide() {
+    GameSave* save = GameSave::existing();
+    SelectSceneButton* card = firstMap();
+    if (!save || !save->firstEnter() || !card || !card->button) return;
+    save->SetFirstEnter(false);
+    GuideDisplayUI* overlay = GuideDisplayUI::Create(transform());
+    auto* placement = card->gameObject().GetComponent<eng::RectTransform>();
+    if (overlay && placement) overlay->ShowMainMenuGuide(*placement, *card->button);
+}
+
+void MainMenuUI::AskForRatingOnce() {
+    if (isShowedRate) return;
+    const GameSave* save = GameSave::existing();
+    const eng::PlayerPrefs* prefs = scene().Service<eng::PlayerPrefs>();
+    UIManager* windows = UIManager::existing();
+    if (!save || !prefs || !windows || !windows->HasWindow("RateUI")) return;
+    if (scene().time().realtimeSinceStartup() <= kRateAfterSeconds) return;
+    if (save->stat(Period::Total, Stat::PlayNumber) <= kRateAfterPlays || prefs->GetInt("Rate", 0) != 0) return;
+    isShowedRate = true;
+    windows->ShowUI("RateUI");
+}
+
+void MainMenuUI::StartGameButtonOnClick() { StartRunFromMenu(); }
+
+void MainMenuUI::AiModeButtonOnClick() {
+    GameManager* gm = GameManager::existing();
+    if (!gm) return;
+    PlayButtonSound();
+    gm->isAIMode = true;
+    if (CameraControl* camera = MenuCamera()) camera->SetBackgroundEffect(false);
+    StartRunFromMenu();
+}
+
+namespace {
+
+void OpenOnTop(const char* window) {
+    if (UIManager* windows = UIManager::existing()) windows->ShowUI(window);
+    PlayButtonSound();
+}
+
+}  // namespace
+
+void MainMenuUI::SettingButtonOnClick() { OpenOnTop("SettingUI"); }
+void MainMenuUI::AchievementButtonOnClick() { OpenOnTop("AchievementUI"); }
+void MainMenuUI::EverydayMissionButtonOnClick() { OpenOnTop("EverydayMissionUI"); }
+void MainMenuUI::ParameterEditButtonOnClick() { OpenOnTop("ParameterEditUI"); }
+void MainMenuUI::SaveEditButtonOnClick() { OpenOnTop("SaveEditUI"); }
+
+void MainMenuUI::ShopButtonOnClick() {
+    if (UIManager* windows = UIManager::existing()) windows->CloseAndShow("ShopUI");
+    PlayButtonSound();
+}
+
+void MainMenuUI::RankingListButtonOnClick() {
+    if (eng::GameObject* panel = rankingList.get()) {
+        panel->SetActive(!panel->activeSelf());
+        return;
+    }
+    eng::Resources* resources = scene().Service<eng::Resources>();
+    auto layout = resources ? resources->Load<eng::Template>(std::string(UIManager::WindowsPath) + kRankingPanel) : nullptr;
+    if (layout) rankingList = eng::Instantiate(scene(), *layout, &transform());
+}
+
+}  // namespace vs

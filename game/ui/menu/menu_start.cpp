@@ -1,0 +1,15 @@
+#include "game/ui/menu/menu_start.h"
+
+#include "game/flow/game_manager.h"
+#include "game/ui/ui_manager.h"
+
+namespace vs {
+
+void StartRunFromMenu() {
+    GameManager* gm = GameManager::existing();
+    if (!gm) return;
+    if (UIManager* windows = UIManager::existing()) windows->CloseAndShow("GameUI");
+    gm->StartGame();
+}
+
+}  // namespace vs
