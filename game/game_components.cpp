@@ -9,11 +9,14 @@
 #include "engine/render/text_mesh.h"
 #include "engine/resources/component_registry.h"
 #include "engine/resources/json_fields.h"
+#include "game/ai/ai_animation.h"
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_joint.h"
 #include "game/ai/ai_match.h"
 #include "game/ai/ai_physx.h"
 #include "game/ai/ai_player_state_machine.h"
 #include "game/ai/ai_rope.h"
+#include "game/devtools/quick_start.h"
 #include "game/flow/automatic_destroy.h"
 #include "game/flow/follow_object.h"
 #include "game/flow/game_manager.h"
@@ -196,6 +199,7 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
     registry.Register<GameSave>("GameSave");
     registry.Register<Initialization>("Initialization", LoadInitialization);
+    registry.Register<QuickStart>("QuickStart");
     registry.Register<AutomaticDestroy>("AutomaticDestroy", [](AutomaticDestroy& a, const Json& f, TemplateContext& c) {
         eng::ReadFloat(f, "time", a.time, c);
     });
@@ -220,6 +224,10 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
                                                 eng::ReadBool(f, "diagnosticLog", m.diagnosticLog, c);
                                             });
     registry.Register<AIMatch>("AIMatch");
+    registry.Register<AIJoint>("AIJoint", [](AIJoint& j, const Json& f, TemplateContext& c) { LoadPlayerJoint(j, f, c); });
+    registry.Register<AIAnimation>("AIAnimation", [](AIAnimation& a, const Json& f, TemplateContext& c) {
+        LoadPlayerAnimation(a, f, c);
+    });
     registry.Register<RopePoint>("RopePoint", [](RopePoint& p, const Json& f, TemplateContext& c) { LoadPoint(p, f, c); });
     registry.Register<CameraControl>("CameraControl", LoadCameraControl);
     registry.Register<BuildingLinkable>("BuildingLinkable", LoadBuilding);

@@ -8,6 +8,14 @@
 #include "game/flow/world_queries.h"
 
 namespace vs {
+namespace {
+
+// A ray's hit lies on the collider's edge, where a point query may miss it: aim a hair inside.
+eng::Vec2 Inside(const WorldHit& hit, float direction) {
+    return hit.point + eng::Vec2{direction * 0.01f, 0};
+}
+
+}  // namespace
 
 ProjectileState::ProjectileState() : linkableMask(LinkableMask()) {}
 
@@ -36,10 +44,10 @@ void ProjectileState::OnUpdate() {
     const eng::Scene& scene = owner->scene();
     bool shot = false;
     const WorldHit ahead = CastRay(scene, eye, {1, 0}, reach, linkableMask);
-    if (ahead && ahead.distance < ground && ahead.distance > MinTargetDistance) shot = owner->Launch(ahead.point);
+    if (ahead && ahead.distance < ground && ahead.distance > MinTargetDistance) shot = owner->Launch(Inside(ahead, 1));
     if (!shot && ground < BackwardSearchHeight) {
         const WorldHit behind = CastRay(scene, eye, {-1, 0}, reach, linkableMask);
-        if (behind && behind.distance < 0.75f * ground) shot = owner->Launch(behind.point);
+        if (behind && behind.distance < 0.75f * ground) shot = owner->Launch(Inside(behind, -1));
     }
     if (shot) stateMachine()->SetToggleParameter(AIParameter::launch, true);
 }
