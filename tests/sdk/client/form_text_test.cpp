@@ -28,5 +28,10 @@ TEST(FormTextTest, TheLoggedFormHidesTheSecret) {
     EXPECT_EQ(HttpUtils::GetDicStringFormat(fields), "ztUdid=acc&secret=hush");
 }
 
+TEST(FormTextTest, APathKeepsItsSlashesAndEncodesTheRest) {
+    EXPECT_EQ(HttpUtils::EncodePath("a/b c.txt"), "a/b%20c.txt");
+    EXPECT_EQ(HttpUtils::EncodePath("李/x?y#z"), "%E6%9D%8E/x%3Fy%23z");
+}
+
 }  // namespace
 }  // namespace zt

@@ -15,10 +15,7 @@ namespace {
 
 namespace PD = ParamsDefine;
 
-struct Outcome {
-    bool ok = false;
-    std::string text;
-};
+using test::Outcome;
 
 // A bundle server on a loopback port and a scene for the updater; one per update.
 struct BundleRig {

@@ -13,10 +13,7 @@ namespace {
 
 namespace PD = ParamsDefine;
 
-struct Outcome {
-    bool ok = false;
-    std::string text;
-};
+using test::Outcome;
 
 constexpr const char* kRegistered = R"({"code":"0","msg":"","content":{"ztUdid":"dev-7","secret":"s3cr3t-value"}})";
 constexpr const char* kLoggedIn = R"({"code":0,"msg":"","content":{"ztAccount":"acc-9","nikename":"Tester"}})";

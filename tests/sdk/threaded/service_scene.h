@@ -24,6 +24,12 @@
 
 namespace zt::test {
 
+// What a (bool, text) callback was called with.
+struct Outcome {
+    bool ok = false;
+    std::string text;
+};
+
 // One request as the server saw it.
 struct ReceivedRequest {
     std::string method;

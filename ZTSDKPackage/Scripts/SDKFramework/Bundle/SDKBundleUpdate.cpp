@@ -6,6 +6,7 @@
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Bundle/BundlePath.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpTransport.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpUtils.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
 #include "engine/core/guarded.h"
@@ -29,26 +30,6 @@ eng::SceneInstance<SDKBundleUpdate> g_instance;
 std::string ValueText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-// Each byte outside the unreserved set and '/' percent-encoded, so a member name stays one path.
-std::string EncodePath(std::string_view name) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool keep = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                          (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' || byte == '~' ||
-                          byte == '/';
-        if (keep) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        }
-    }
-    return out;
 }
 
 HttpExchange Download(std::string url, std::size_t maxBytes) {
@@ -201,7 +182,7 @@ void SDKBundleUpdate::DownLoadRes() {
         DownLoadRes();
         return;
     }
-    std::string url = SERVER_RES_URL + EncodePath(name);
+    std::string url = SERVER_RES_URL + HttpUtils::EncodePath(name);
     auto onFile = eng::Guarded(Life(), [this](const HttpReply& reply, const std::optional<std::string>& writeProblem,
                                               const std::string& fileName, const std::string& address) {
         if (!reply.ok) {

@@ -15,16 +15,18 @@ constexpr std::string_view kGetContentType = "text/html;charset=UTF-8;";
 constexpr std::string_view kFormContentType = "application/x-www-form-urlencoded";
 constexpr std::string_view kHiddenValue = "***";
 
-void AppendEncoded(std::string& out, std::string_view text) {
+// Unreserved bytes stay, and so do those in keep; a space becomes '+' in form text; every other
+// byte is percent-encoded.
+void AppendEncoded(std::string& out, std::string_view text, std::string_view keep, bool form) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
                                 (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' || byte == '.' ||
-                                byte == '~';
+                                byte == '~' || keep.find(c) != std::string_view::npos;
         if (unreserved) {
             out += c;
-        } else if (byte == ' ') {
+        } else if (form && byte == ' ') {
             out += '+';
         } else {
             out += '%';
@@ -38,12 +40,12 @@ std::string FormText(const FormFields& parameters, bool hideSecret) {
     std::string text;
     for (const auto& [key, value] : parameters) {
         if (!text.empty()) text += '&';
-        AppendEncoded(text, key);
+        AppendEncoded(text, key, {}, true);
         text += '=';
         if (hideSecret && key == ParamsDefine::kFieldSecret) {
             text += kHiddenValue;
         } else {
-            AppendEncoded(text, value);
+            AppendEncoded(text, value, {}, true);
         }
     }
     return text;
@@ -97,6 +99,12 @@ TextCallback ReplyOnMainThread(TextCallback handler) {
 
 std::string FormTextForLog(const FormFields& parameters) {
     return FormText(parameters, true);
+}
+
+std::string EncodePath(std::string_view path) {
+    std::string encoded;
+    AppendEncoded(encoded, path, "/", false);
+    return encoded;
 }
 
 void AsyncHttpGet(std::string url, FormFields parameters, TextCallback callback) {

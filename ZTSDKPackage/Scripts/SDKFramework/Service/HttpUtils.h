@@ -24,6 +24,8 @@ inline constexpr int kDefaultTimeoutMs = 10000;
 std::string GetDicStringFormat(const FormFields& parameters);
 // The form text with the secret's value hidden, for log lines.
 std::string FormTextForLog(const FormFields& parameters);
+// A path for a URL: every byte but the unreserved ones and '/' percent-encoded.
+std::string EncodePath(std::string_view path);
 
 // A request thread's callback that hands the reply on to handler, which runs on the main thread.
 TextCallback ReplyOnMainThread(TextCallback handler);
