@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/VideoCard.h"
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/scene.h"
@@ -65,6 +66,12 @@ void AutoPlayer::Update() {
     }
     const float dt = scene().time().unscaledDeltaTime();
     sinceLastTap_ += dt;
+    if (const zt::VideoCard* ad = zt::VideoCard::Showing()) {
+        // An ad covers everything: watched to the end, then closed.
+        const auto close = ad->CloseButtonScreenPoint();
+        if (ad->completed() && close && sinceLastTap_ > kReadPanel) TapWindow(*input, *close);
+        return;
+    }
     const UIManager* windows = UIManager::existing();
     eng::GameObject* top = windows ? windows->top() : nullptr;
     if (top != top_.get()) {

@@ -4,7 +4,7 @@
 // sees, and it goes through the real windows. In the main menu it taps the open maps in turn (and
 // every second time a match, once the match button is open); it follows the tutorial's panels; it
 // waits out or declines the revive offer and leaves the result window by restart or to the menu,
-// alternately.
+// alternately; it watches an ad to its end and closes it.
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
