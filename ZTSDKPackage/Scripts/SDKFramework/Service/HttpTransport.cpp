@@ -68,7 +68,7 @@ HttpReply PerformExchange(const HttpExchange& exchange) {
         if (tooLong) {
             reply.error = "reply longer than " + std::to_string(exchange.maxReplyBytes) + " bytes";
         } else if (!sent) {
-            reply.error = httplib::to_string(error);
+            reply.error = httplib::to_string(error) + " error reaching " + url->origin;
         } else if (response.status < 200 || response.status >= 300) {
             reply.error = "HTTP status " + std::to_string(response.status);
         } else {
