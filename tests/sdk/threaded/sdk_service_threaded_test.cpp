@@ -106,6 +106,37 @@ TEST_F(SDKServiceThreadedTest, ALoginAnsweredWith2000FailsAndForgetsTheStoredDev
 }
 
 // Replies of the wrong shape end in the operation's own failure text, never in a success.
+TEST_F(SDKServiceThreadedTest, APlatformLoginTakesTheHeadAndOnlyTheGuestLoginForgetsTheDevice) {
+    world.prefs.SetString(PD::kUdidPrefKey, "kept");
+    server.Answer(std::string(PD::kLoginPath),
+                  R"({"code":"0","content":{"ztAccount":"p-1","nikename":"Pat","head":"http://h/1.png"}})");
+    const Outcome login = Await([this](ServiceCallback done) {
+        Client().startRegister({});
+        Client().loginWithPlatform("facebook", "fb-42", "Pat", "http://h/1.png", std::move(done));
+    });
+    EXPECT_TRUE(login.ok);
+    EXPECT_EQ(Client()._ztAccount, "p-1");
+    EXPECT_EQ(Client()._ztHeadUrl, "http://h/1.png");
+    const auto request = Last(PD::kLoginPath);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(Field(*request, "ztUdid"), "kept");
+    EXPECT_EQ(Field(*request, "platformType"), "facebook");
+    EXPECT_EQ(Field(*request, "platformAccount"), "fb-42");
+
+    test::LoopbackServer refusing;
+    refusing.Answer(std::string(PD::kLoginPath), R"({"code":"2000","msg":"unknown"})");
+    test::ServiceScene other(refusing.url());
+    other.prefs.SetString(PD::kUdidPrefKey, "kept");
+    SDKService& service = other.Add<SDKService>("SDKService");
+    std::optional<Outcome> refused;
+    service.loginWithPlatform("facebook", "fb-42", "Pat", "", [&refused](bool ok, const std::string& text) {
+        refused = Outcome{ok, text};
+    });
+    ASSERT_TRUE(other.FramesUntil([&refused] { return refused.has_value(); }));
+    EXPECT_FALSE(refused->ok);
+    EXPECT_EQ(other.prefs.GetString(PD::kUdidPrefKey), "kept");
+}
+
 TEST_F(SDKServiceThreadedTest, RepliesOfTheWrongShapeFailWithTheParseFailureText) {
     struct Case {
         const char* reply;
