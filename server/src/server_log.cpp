@@ -1,5 +1,6 @@
 #include "server/src/server_log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -27,9 +28,20 @@ std::string Timestamp() {
     return text;
 }
 
+// One line per message whatever it holds: a request path may carry a decoded newline, and a
+// database's message spans several lines.
+std::string OneLine(std::string_view message) {
+    std::string line(message);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }, ' ');
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 }  // namespace
 
-void LogLine(std::string_view message) {
+void LogLine(std::string_view text) {
+    const std::string message = OneLine(text);
     const std::lock_guard lock(LogMutex());
     if (Sink()) {
         Sink()(message);
