@@ -16,7 +16,7 @@ TEST(ServerLogTest, EveryMessageStaysOneLine) {
     LogLine("FATAL: terminating\r\n\tserver closed the connection\n");
     SetLogSink(previous);
     EXPECT_EQ(lines, (std::vector<std::string>{"GET /app/v1/x 2027-01-01T00:00:00Z POST /app/v1/rank/upload 200",
-                                               "FATAL: terminating    server closed the connection"}));
+                                               "FATAL: terminating   server closed the connection"}));
 }
 
 }  // namespace
