@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::string_view kUsage =
     "usage: vineswing [--headless] [--frames N] [--seed S] [--size WxH] [--screenshot FILE[@FRAME]]... "
-    "[--autoplay] [--data-dir DIR] [--lang zh|en] [--server URL] [--report FILE] [--trace FILE]";
+    "[--autoplay] [--data-dir DIR] [--lang zh|en] [--server URL] [--report FILE] [--trace FILE] "
+    "[--role ID] [--rope ID]";
 
 constexpr int kMaxSide = 16384;
 
@@ -70,8 +71,15 @@ bool NotEmpty(std::string_view value) {
     return !value.empty();
 }
 
-const std::array<Option, 11>& Options() {
-    static const std::array<Option, 11> options = {{
+bool ParseCatalogueId(std::string_view text, std::optional<int>& id) {
+    auto value = ParseNumber<int>(text);
+    if (!value || *value < 0) return false;
+    id = *value;
+    return true;
+}
+
+const std::array<Option, 13>& Options() {
+    static const std::array<Option, 13> options = {{
         {"--headless", {}, [](CommandLine& l) { l.engine.headless = true; }},
         {"--autoplay", {}, [](CommandLine& l) { l.autoplay = true; }},
         {"--frames",
@@ -120,6 +128,8 @@ const std::array<Option, 11>& Options() {
              return NotEmpty(v);
          },
          {}},
+        {"--role", [](std::string_view v, CommandLine& l) { return ParseCatalogueId(v, l.role); }, {}},
+        {"--rope", [](std::string_view v, CommandLine& l) { return ParseCatalogueId(v, l.rope); }, {}},
     }};
     return options;
 }
@@ -135,6 +145,10 @@ const Option* FindOption(std::string_view name) {
 
 std::string_view Usage() {
     return kUsage;
+}
+
+std::string UsageErrorLine(std::string_view message) {
+    return "vineswing: " + std::string(message) + "; " + std::string(kUsage);
 }
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> args) {

@@ -8,6 +8,8 @@ void StartGame(eng::Engine& engine, const CommandLine& options) {
     GameOptions game;
     game.autoplay = options.autoplay;
     game.traceFile = options.traceFile;
+    game.role = options.role;
+    game.rope = options.rope;
     InstallGame(engine, game);
 }
 

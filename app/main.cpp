@@ -9,8 +9,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const vs::ParsedCommandLine parsed = vs::ParseCommandLine(args);
     if (const auto* error = std::get_if<vs::CommandLineError>(&parsed)) {
-        std::fprintf(stderr, "vineswing: %s; %.*s\n", error->message.c_str(), static_cast<int>(vs::Usage().size()),
-                     vs::Usage().data());
+        std::fprintf(stderr, "%s\n", vs::UsageErrorLine(error->message).c_str());
         return vs::kUsageExitCode;
     }
     if (std::holds_alternative<vs::HelpRequested>(parsed)) {

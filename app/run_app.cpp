@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/catalogue_choice.h"
 #include "app/game_entry.h"
 #include "app/output_files.h"
 #include "app/resource_roots.h"
@@ -26,6 +27,10 @@ int RunApp(const CommandLine& options) {
     if (config.resourceRoots.empty()) config.resourceRoots = DefaultResourceRoots();
     std::string error;
     if (!CheckResourceRoot(config.resourceRoots, error) || !CheckOutputFiles(options, error)) return Fail(error);
+    if (!CheckCatalogueChoice(config.resourceRoots, options, error)) {
+        std::fprintf(stderr, "%s\n", UsageErrorLine(error).c_str());
+        return kUsageExitCode;
+    }
     eng::Engine engine;
     if (!engine.Initialize(config, error)) return Fail(error);
     StartGame(engine, options);

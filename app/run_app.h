@@ -1,6 +1,7 @@
 #pragma once
 // Runs the app for a parsed command line: starts the engine, the game, the frame loop, and writes
-// the report at the end. Returns the process exit status.
+// the report at the end. Returns the process exit status (kUsageExitCode when --role or --rope
+// names an id its catalogue does not hold).
 #include "app/command_line.h"
 
 namespace vs {

@@ -13,6 +13,7 @@
 #include "engine/runtime/engine.h"
 #include "game/devtools/auto_player.h"
 #include "game/devtools/match_tally.h"
+#include "game/devtools/launch_choice.h"
 #include "game/devtools/quick_start.h"
 #include "game/devtools/run_trace.h"
 #include "game/devtools/session_tally.h"
@@ -33,6 +34,14 @@ void RegisterScene(eng::Engine& engine, const char* name, std::function<void(eng
     });
 }
 
+// Built with every game scene, so a reloaded scene plays the chosen role and rope again.
+void AddLaunchChoice(eng::Scene& scene, const GameOptions& options) {
+    if (!options.role && !options.rope) return;
+    LaunchChoice& choice = scene.CreateObject("Launch Choice").AddComponent<LaunchChoice>();
+    choice.role = options.role;
+    choice.rope = options.rope;
+}
+
 }  // namespace
 
 void InstallGame(eng::Engine& engine, const GameOptions& options) {
@@ -44,6 +53,7 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
     RegisterScene(engine, "Initialization");
     RegisterSpotlightShader(engine.renderer().shaders());
     RegisterScene(engine, "Game", [options](eng::Scene& scene) {
+        AddLaunchChoice(scene, options);
         if (options.quickStart) scene.CreateObject("Quick Start").AddComponent<QuickStart>();
     });
 

@@ -2,6 +2,7 @@
 // Puts the game into a started engine: layers, components, shaders, scenes and the developer
 // tools asked for on the command line; then loads the start-up scene.
 #include <filesystem>
+#include <optional>
 
 namespace eng {
 class Engine;
@@ -16,6 +17,9 @@ struct GameOptions {
     bool skipIntro = false;
     // Skip the main menu and the tutorial: the game scene opens on a run waiting for its first tap.
     bool quickStart = false;
+    // Catalogue ids played instead of the save's current role and rope (--role, --rope).
+    std::optional<int> role;
+    std::optional<int> rope;
 };
 
 void InstallGame(eng::Engine& engine, const GameOptions& options);

@@ -74,6 +74,18 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(l.engine.platform.dataFolder, "/tmp/d");
                      EXPECT_EQ(l.engine.platform.language, "zh");
                  }},
+        GoodCase{"RoleAndRopeIds",
+                 {"--role", "0", "--rope", "6"},
+                 [](const CommandLine& l) {
+                     EXPECT_EQ(l.role, 0);
+                     EXPECT_EQ(l.rope, 6);
+                 }},
+        GoodCase{"NoRoleOrRopeKeepsTheSaves",
+                 {"--headless"},
+                 [](const CommandLine& l) {
+                     EXPECT_FALSE(l.role.has_value());
+                     EXPECT_FALSE(l.rope.has_value());
+                 }},
         GoodCase{"LaterValueWins",
                  {"--frames", "5", "--frames", "7"},
                  [](const CommandLine& l) { EXPECT_EQ(l.frames, 7); }}),
@@ -109,7 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ScreenshotNoFile", {"--screenshot", "@5"}, "--screenshot"},
         BadCase{"LanguageUnknown", {"--lang", "fr"}, "fr"},
         BadCase{"ServerNotHttp", {"--server", "ftp://x"}, "--server"},
-        BadCase{"EmptyDataFolder", {"--data-dir", ""}, "--data-dir"}),
+        BadCase{"EmptyDataFolder", {"--data-dir", ""}, "--data-dir"},
+        BadCase{"RoleNegative", {"--role", "-1"}, "--role"}, BadCase{"RoleNotANumber", {"--role", "ninja"}, "ninja"},
+        BadCase{"RopeTooLargeForAnId", {"--rope", "99999999999"}, "--rope"},
+        BadCase{"RopeMissingValue", {"--rope"}, "--rope"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineHelp, IsRecognisedAnywhere) {
@@ -121,7 +136,7 @@ TEST(CommandLineUsage, NamesEveryOptionOnOneLine) {
     const std::string_view usage = Usage();
     EXPECT_EQ(usage.find('\n'), std::string_view::npos);
     for (std::string_view option : {"--headless", "--frames", "--seed", "--size", "--screenshot", "--autoplay",
-                                    "--data-dir", "--lang", "--server", "--report", "--trace"}) {
+                                    "--data-dir", "--lang", "--server", "--report", "--trace", "--role", "--rope"}) {
         EXPECT_NE(usage.find(option), std::string_view::npos) << option;
     }
 }

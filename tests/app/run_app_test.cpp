@@ -34,6 +34,17 @@ TEST(RunAppChecks, AMissingResourcesFolderIsAnErrorNamingIt) {
     EXPECT_EQ(RunApp(options), kFailureExitCode);
 }
 
+TEST(RunAppChecks, ARoleOrRopeTheCatalogueLacksIsAUsageError) {
+    eng::test::TempFolder folder;
+    for (std::vector<std::string_view> args : {std::vector<std::string_view>{"--headless", "--frames", "1", "--role", "6"},
+                                               std::vector<std::string_view>{"--headless", "--frames", "1", "--rope", "70"}}) {
+        CommandLine options = Parsed(args);
+        options.engine.resourceRoots = {VINESWING_RESOURCES};
+        options.engine.platform.dataFolder = folder.path();
+        EXPECT_EQ(RunApp(options), kUsageExitCode) << args.back();
+    }
+}
+
 TEST(RunAppChecks, TheServerAddressReachesThePlatform) {
     eng::test::TempFolder folder;
     CommandLine options = Parsed({"--headless", "--server", "https://games.example:8443/api"});
