@@ -179,8 +179,15 @@ def chain_paths(rig):
     return chains
 
 
+def foot_rest(rig, side):
+    """Where a hanging leg's sole is, in the Body's frame."""
+    hip = rig["joints"][f"hip_{side}"]
+    return [hip[0], hip[1] - (hip[1] - rig["joints"][f"knee_{side}"][1]) - rig["sole_below_knee"]]
+
+
 def sprint_clip(rig, tune):
-    """A run cycle: thighs and arms swing in opposition, shins kick back, the torso leans and bobs."""
+    """A run cycle: the feet trace strides that the legs' IK follows, the arms swing against them,
+    the torso leans and bobs."""
     cycle, stride, steps = tune["cycle"], tune["stride"], 8
     tracks = []
 
@@ -192,19 +199,36 @@ def sprint_clip(rig, tune):
         return lambda u: offset + amplitude * math.sin(2 * math.pi * (u + phase))
 
     rel = lambda name: part_path(rig, name)[len("Body/"):]
+    reach = 0.2 * stride / 45  # half a stride
     track(rel("torso"), "localRotation", lambda u: tune["lean"] + 3 * math.sin(4 * math.pi * u))
     track(rel("torso"), "localPosition.y", lambda u: 0.04 * abs(math.sin(2 * math.pi * u)))
     for side, phase in (("front", 0.0), ("back", 0.5)):
-        track(rel(f"leg_upper_{side}"), "localRotation", wave(phase, stride, 15))
-        track(rel(f"leg_lower_{side}"), "localRotation",
-              lambda u, p=phase: -20 - 55 * max(0.0, math.sin(2 * math.pi * (u + p + 0.25))))
+        rest = foot_rest(rig, side)
+        foot = f"SprintRig/Foot_{side}"
+        # Forward through the air, back along the ground.
+        track(foot, "localPosition.x", lambda u, p=phase, r=rest: r[0] + 0.06 + reach * math.sin(2 * math.pi * (u + p)))
+        track(foot, "localPosition.y",
+              lambda u, p=phase, r=rest: r[1] + 0.07 + 0.16 * max(0.0, math.cos(2 * math.pi * (u + p))))
         track(rel(f"arm_upper_{side}"), "localRotation", wave(phase + 0.5, stride * 1.1, 10))
         track(rel(f"arm_lower_{side}"), "localRotation", lambda u: 70.0)
     return {"length": cycle, "loop": True, "tracks": tracks}
 
 
-def animated_parts(clip):
-    return sorted({t["path"] for t in clip["tracks"]})
+def sprint_rig(rig):
+    """The IK of the sprint: a foot target per leg, active only while sprinting."""
+    feet = []
+    for side in SIDES:
+        leg = lambda part: part_path(rig, f"leg_{part}_{side}")
+        feet.append({"name": f"Foot_{side}", "position": foot_rest(rig, side) + [0], "components": [
+            {"type": "TwoBoneIK", "upper": leg("upper"), "lower": leg("lower"), "tip": leg("lower") + "/tip",
+             "target": f"Body/SprintRig/Foot_{side}"}]})
+    return {"name": "SprintRig", "active": False, "children": feet}
+
+
+def posed_parts(rig, clip):
+    """The parts the sprint moves: the clip's, and the legs its IK turns."""
+    legs = [part_path(rig, f"leg_{part}_{side}")[len("Body/"):] for part in ("upper", "lower") for side in SIDES]
+    return sorted({t["path"] for t in clip["tracks"] if not t["path"].startswith("SprintRig/")} | set(legs))
 
 
 def rest_pose(rig, rel_path):
@@ -231,7 +255,7 @@ def body_children(role, rig, tune, clip):
             "components": [{"type": "Animator", "controller": f"Anim/Roles/{role}/Controller"},
                            {"type": "GhostTrail", "ghostMaterial": GHOST_TINT[role], "intervalTime": 0.05,
                             "lifeTime": 0.35, "fadeTime": 0.3}],
-            "children": [torso, lines]}
+            "children": [torso, lines, sprint_rig(rig)]}
     chains = [{"name": f"Chain_{key}", "components": [{"type": "JointConnector", "joints": paths}]}
               for key, paths in chain_paths(rig).items()]
     return [{"name": "Grip", "position": [0, 0, 0]}, body] + chains, grip
@@ -252,10 +276,10 @@ def body_components(rig, clip, prefix=""):
              "legConnector": [at(f"Chain_leg_{s}") for s in SIDES],
              "otherConnector": []}
     assert all(len(c) == 3 for c in chains.values())
-    recovery = [rest_pose(rig, rel) for rel in animated_parts(clip)]
+    recovery = [rest_pose(rig, rel) for rel in posed_parts(rig, clip)]
     for r in recovery:
         r["target"] = at(r["target"])
-    animation = {"animator": at("Body"), "effect": [at("Body/SprintLines")], "recovery": recovery,
+    animation = {"ik": at("Body/SprintRig"), "animator": at("Body"), "effect": [at("Body/SprintLines")], "recovery": recovery,
                  "snailShell": at("Body/torso/SnailShell"), "snailShellAnimator": at("Body/torso/SnailShell")}
     return joint, animation
 

@@ -15,6 +15,7 @@
 #include "game/swing/body/player_afterimage.h"
 #include "game/swing/body/player_animation.h"
 #include "game/swing/body/player_joint.h"
+#include "game/swing/body/two_bone_ik.h"
 #include "game/swing/body/upper_arm_joint.h"
 
 namespace vs {
@@ -101,12 +102,24 @@ void LoadHead(HeadJoint& j, const Json& f, TemplateContext& c) {
     eng::ReadFloat(f, "flexibility", j.flexibility, c);
 }
 
+// A number within [min, max]; one outside keeps the field's value and is reported.
+void ReadFloatIn(const Json& f, const char* key, float& out, float min, float max, TemplateContext& c) {
+    float read = out;
+    if (!eng::ReadFloat(f, key, read, c)) return;
+    if (read >= min && read <= max) {
+        out = read;
+    } else {
+        eng::ReportBadField(c, key, "a number from " + std::to_string(min) + " to " + std::to_string(max));
+    }
+}
+
 void LoadGhostTrail(GhostTrail& g, const Json& f, TemplateContext& c) {
     eng::ReadBool(f, "openGhostTrail", g.openGhostTrail, c);
     eng::ReadColor(f, "ghostMaterial", g.ghostMaterial, c);
-    eng::ReadFloat(f, "intervalTime", g.intervalTime, c);
-    eng::ReadFloat(f, "lifeTime", g.lifeTime, c);
-    eng::ReadFloat(f, "fadeTime", g.fadeTime, c);
+    // The pool holds lifeTime / intervalTime ghosts: both stay in bounds.
+    ReadFloatIn(f, "intervalTime", g.intervalTime, GhostTrail::MinInterval, GhostTrail::MaxSeconds, c);
+    ReadFloatIn(f, "lifeTime", g.lifeTime, 0, GhostTrail::MaxSeconds, c);
+    ReadFloatIn(f, "fadeTime", g.fadeTime, 0, GhostTrail::MaxSeconds, c);
 }
 
 void LoadAfterimage(PlayerAfterimage& a, const Json& f, TemplateContext& c) {
@@ -152,6 +165,12 @@ void RegisterBodyComponents(eng::ComponentRegistry& registry) {
     registry.Register<PlayerAnimation>("PlayerAnimation", LoadPlayerAnimation);
     registry.Register<PlayerAfterimage>("PlayerAfterimage", LoadAfterimage);
     registry.Register<GhostTrail>("GhostTrail", LoadGhostTrail);
+    registry.Register<TwoBoneIK>("TwoBoneIK", [](TwoBoneIK& ik, const Json& f, TemplateContext& c) {
+        eng::ReadObjectRef(f, "upper", ik.upper, c);
+        eng::ReadObjectRef(f, "lower", ik.lower, c);
+        eng::ReadObjectRef(f, "tip", ik.tip, c);
+        eng::ReadObjectRef(f, "target", ik.target, c);
+    });
 }
 
 }  // namespace vs

@@ -14,7 +14,7 @@ class PlayerJoint;
 class PlayerAnimation;
 
 // "PlayerJoint", "JointConnector", "ConnectorJoint", "UpperArmJoint", "HeadJoint", "LinkJoint",
-// "PlayerAnimation", "PlayerAfterimage", "GhostTrail".
+// "PlayerAnimation", "PlayerAfterimage", "GhostTrail", "TwoBoneIK".
 void RegisterBodyComponents(eng::ComponentRegistry& registry);
 
 // "joints", "armConnector", "legConnector", "otherConnector": lists of object paths.

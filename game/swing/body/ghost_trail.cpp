@@ -16,8 +16,9 @@ void GhostTrail::Prepare() {
     std::vector<eng::SpriteRenderer*> sprites;
     gameObject().GetComponentsInChildren(sprites, true);
     figure_.assign(sprites.begin(), sprites.end());
-    const float interval = std::max(intervalTime, 1.0f / 60);
-    const auto count = static_cast<std::size_t>(std::ceil(std::max(lifeTime, 0.0f) / interval)) + 1;
+    const float interval = std::max(intervalTime, MinInterval);
+    const float life = std::clamp(lifeTime, 0.0f, MaxSeconds);
+    const auto count = static_cast<std::size_t>(std::ceil(life / interval)) + 1;
     eng::GameObject& pool = scene().CreateObject(gameObject().name() + " Afterimage");
     pool_ = &pool;
     ghosts_.resize(count);

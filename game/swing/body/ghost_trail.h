@@ -21,6 +21,9 @@ class GhostTrail : public eng::Behaviour {
 public:
     // Draw order of the ghosts against the figure's own sprites.
     static constexpr int SortingBehindFigure = -12;
+    // Bounds of the settings a template may give.
+    static constexpr float MinInterval = 1.0f / 60;
+    static constexpr float MaxSeconds = 5;
 
     bool openGhostTrail = false;
     // The ghosts' tint; its alpha is the opacity of a fresh ghost.

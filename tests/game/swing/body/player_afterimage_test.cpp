@@ -92,6 +92,8 @@ TEST_F(PlayerAfterimageTest, GhostsStayWhereTheyWereTakenAndFadeOut) {
 
 TEST_F(PlayerAfterimageTest, AGhostHoldsThenFadesOverFadeTime) {
     manager->SetCombo(1);
+    game.Frame();
+    ASSERT_EQ(Ghosts().size(), 1u);
     const eng::SpriteRenderer& ghost = *Ghosts().front();
     const float fresh = ghost.color.a;
     EXPECT_FLOAT_EQ(fresh, trail->ghostMaterial.a);
