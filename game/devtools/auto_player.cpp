@@ -33,7 +33,7 @@ namespace {
 constexpr float kMinTapInterval = 0.12f;
 // A window is read before it is answered: its pop-in is over and a player would have seen it.
 constexpr float kReadWindow = 1.0f;
-constexpr float kReadPanel = 0.6f;
+constexpr float kReadPanel = 1.0f;
 }  // namespace
 
 void AutoPlayer::Tap(eng::Input& input, eng::Vec2 screen) {
@@ -94,7 +94,9 @@ bool AutoPlayer::HandleWindow(eng::Input& input, eng::GameObject& top) {
         return true;
     }
     if (GuideUI* guide = top.GetComponent<GuideUI>()) {
-        if (guide->waitingForTap() && sinceLastTap_ > kReadPanel) TapWindow(input, guide->tapPoint());
+        // Each panel is read before its button is pressed.
+        panelSeconds_ = guide->waitingForTap() ? panelSeconds_ + scene().time().unscaledDeltaTime() : 0;
+        if (panelSeconds_ > kReadPanel && sinceLastTap_ > kReadPanel) TapWindow(input, guide->tapPoint());
         return true;
     }
     if (topSeconds_ < kReadWindow || sinceLastTap_ < kReadWindow) return true;

@@ -49,6 +49,8 @@ private:
     // The window on top and how long it has been there (real time: the game may be paused).
     eng::Ref<eng::GameObject> top_;
     float topSeconds_ = 0;
+    // How long the tutorial's panel on screen has waited for its tap.
+    float panelSeconds_ = 0;
     int menuRuns_ = 0;
     int nextMap_ = 0;
     int revivesOffered_ = 0;
