@@ -101,6 +101,9 @@ void GameUI::SetSpecialThing(int count) {
     } else {
         meter->MakeZero();
     }
+    // The full meter offers the sprint (the third pepper starts one at once); the sprint's end
+    // and a cleared meter take the offer back.
+    ShowSprintButton(meter->currentNumber() == SpecialThingController::TargetNumber);
 }
 
 void GameUI::SetSnail(int count) {

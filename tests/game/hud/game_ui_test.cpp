@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ai/ai_control.h"
 #include "game/flow/game_manager.h"
 #include "game/hud/combo.h"
 #include "game/hud/distance_bar.h"
@@ -21,6 +22,7 @@
 #include "game/hud/special_thing_item.h"
 #include "game/hud/warning_bar.h"
 #include "game/progress/game_save.h"
+#include "game/swing/camera_control.h"
 #include "game/swing/player_physx.h"
 #include "game/ui/ui_manager.h"
 #include "tests/support/game_harness.h"
@@ -96,6 +98,70 @@ TEST_F(GameUITest, TheSlowButtonWorksOnlyInFreeFlight) {
     hud->slowButton->onClick.Raise();
     EXPECT_TRUE(body->isSlowed()) << "flying";
     EXPECT_EQ(hud->snailController->currentNumber(), 0) << "the slow-down spent the charge";
+}
+
+TEST_F(GameUITest, TheSlowButtonIsRefusedToTheFallenTheCaughtAndTheSlowed) {
+    struct Case {
+        const char* name;
+        bool dead, caught, slowed;
+    };
+    const Case cases[] = {{"dead", true, false, false}, {"caught by the pursuer", false, true, false},
+                          {"already slowed", false, false, true}};
+    for (const Case& c : cases) {
+        PlayerPhysx* body = gm->playerPhysx.get();
+        ASSERT_NE(body, nullptr);
+        body->StopSlow();
+        body->motion = Motion::ProjectileMotion;
+        hud->SetSnail(0);
+        hud->SetSnail(1);
+        hud->SetSnail(1);
+        gm->isDead = c.dead;
+        gm->SetTouchPursuer(c.caught);
+        if (c.slowed) gm->PlayerSlow(true);
+        const int charges = hud->snailController->currentNumber();
+        hud->slowButton->onClick.Raise();
+        EXPECT_EQ(hud->snailController->currentNumber(), charges) << c.name << ": no charge spent";
+        EXPECT_EQ(body->isSlowed(), c.slowed) << c.name;
+    }
+}
+
+TEST_F(GameUITest, TheSprintButtonIsOfferedByTheFullMeterAndTakenBackAtTheSprintsEnd) {
+    struct Step {
+        const char* what;
+        int peppers;  // the controller's count handed to the HUD; -1: the sprint ends
+        bool shown;
+    };
+    const Step steps[] = {{"no pepper", 0, false},      {"one pepper", 1, false},  {"two peppers", 2, false},
+                          {"the third", 3, true},       {"sprint over", -1, false}, {"one again", 1, false},
+                          {"cleared by the controller", 0, false}};
+    gm->isWaiting = false;
+    for (const Step& step : steps) {
+        if (step.peppers < 0) {
+            gm->PlayerSprint(false);
+        } else {
+            hud->SetSpecialThing(step.peppers);
+        }
+        EXPECT_EQ(Shown(hud->sprintButton.get()), step.shown) << step.what;
+    }
+}
+
+TEST_F(GameUITest, TheSprintButtonSprintsUnlessTheRunIsWaitingOverOrCaught) {
+    struct Case {
+        const char* name;
+        bool waiting, dead, caught, sprints;
+    };
+    const Case cases[] = {{"in flight", false, false, false, true},
+                          {"waiting for the first tap", true, false, false, false},
+                          {"dead", false, true, false, false},
+                          {"caught by the pursuer", false, false, true, false}};
+    for (const Case& c : cases) {
+        gm->PlayerSprint(false);
+        gm->isWaiting = c.waiting;
+        gm->isDead = c.dead;
+        gm->SetTouchPursuer(c.caught);
+        hud->sprintButton->onClick.Raise();
+        EXPECT_EQ(gm->playerPhysx->isSprinting(), c.sprints) << c.name;
+    }
 }
 
 TEST_F(GameUITest, ThePepperMeterLightsSlotsFillsBarsAndSprintsOnTheThird) {
@@ -285,6 +351,17 @@ TEST_F(GameUITest, ThePauseButtonDoesNotLiftASprintsHold) {
     hud->pauseButton->onClick.Raise();
     EXPECT_TRUE(gm->isPause);
     EXPECT_TRUE(gm->playerPhysx->isSprinting());
+}
+
+TEST_F(GameUITest, TheSwitchCameraButtonIsShownOnlyInAMatchAndFollowsTheFirstOpponent) {
+    EXPECT_FALSE(Shown(hud->switchCameraButton.get())) << "no opponents to follow";
+    gm->isAIMode = true;
+    gm->StartGame();
+    for (int frame = 0; frame < 10 * kFramesPerSecond && gm->ai.empty(); ++frame) game.Step();
+    ASSERT_FALSE(gm->ai.empty());
+    EXPECT_TRUE(Shown(hud->switchCameraButton.get()));
+    hud->switchCameraButton->onClick.Raise();
+    EXPECT_EQ(gm->cameraControl->player.get(), gm->ai.front().get());
 }
 
 }  // namespace
