@@ -1,6 +1,10 @@
 #include "engine/ui/selectable.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
 
 namespace eng {
 
@@ -11,6 +15,13 @@ void Selectable::Awake() {
 void Selectable::OnDisable() {
     pressed_ = false;
     ShowState();
+    // Nothing moves it back while it is off.
+    ShowScale(false, true);
+}
+
+void Selectable::Update() {
+    ShowState();
+    ShowScale(transition == SelectableTransition::Scale && CurrentState() == State::Pressed, false);
 }
 
 void Selectable::OnPointerDown(const PointerEventData& /*event*/) {
@@ -38,19 +49,19 @@ void Selectable::ShowState() {
                                                         : colors.normalColor);
         }
     }
-    ShowScale(transition == SelectableTransition::Scale && state == State::Pressed);
 }
 
-void Selectable::ShowScale(bool pressed) {
-    if (pressed == scaled_) return;
+void Selectable::ShowScale(bool pressed, bool snap) {
+    const float target = pressed ? 1.0f : 0.0f;
+    if (pressAmount_ == target) return;
     Transform& t = transform();
-    if (pressed) {
-        restScale_ = t.localScale();
-        t.SetLocalScale({restScale_.x * pressedScale, restScale_.y * pressedScale, restScale_.z});
-    } else {
-        t.SetLocalScale(restScale_);
-    }
-    scaled_ = pressed;
+    if (pressAmount_ == 0) restScale_ = t.localScale();
+    const float step = pressSeconds > 0 ? scene().time().unscaledDeltaTime() / pressSeconds : 1.0f;
+    pressAmount_ = snap ? target
+                   : pressed ? std::min(1.0f, pressAmount_ + step)
+                             : std::max(0.0f, pressAmount_ - step);
+    const float k = 1 + (pressedScale - 1) * pressAmount_;
+    t.SetLocalScale({restScale_.x * k, restScale_.y * k, restScale_.z});
 }
 
 }  // namespace eng

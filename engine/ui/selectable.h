@@ -25,8 +25,10 @@ public:
     // Tinted by ColorTint; the graphic on the same object when not set.
     Ref<Graphic> targetGraphic;
     SelectableColors colors;
-    // The object's scale while pressed, relative to its scale at rest (Scale transition).
+    // The object's scale while pressed, relative to its scale at rest (Scale transition), reached
+    // over pressSeconds of real time; letting go goes back as fast.
     float pressedScale = 0.92f;
+    float pressSeconds = 0.08f;
 
     // interactable, and no CanvasGroup above switched interaction off (as of the canvas's last rebuild).
     bool IsInteractable() const { return interactable && groupsAllowInteraction_; }
@@ -35,7 +37,7 @@ public:
     void Awake() override;
     void OnEnable() override { ShowState(); }
     void OnDisable() override;
-    void Update() override { ShowState(); }
+    void Update() override;
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
 
@@ -44,11 +46,13 @@ private:
     enum class State { Normal, Pressed, Disabled };
     State CurrentState() const;
     void ShowState();
-    void ShowScale(bool pressed);
+    // Moves the press scale a frame's worth towards pressed or rest; `snap` goes all the way.
+    void ShowScale(bool pressed, bool snap);
 
     bool groupsAllowInteraction_ = true;
     bool pressed_ = false;
-    bool scaled_ = false;
+    // 0 at rest, 1 fully pressed.
+    float pressAmount_ = 0;
     Vec3 restScale_{1, 1, 1};
 };
 

@@ -158,10 +158,21 @@ TEST_F(UIEventSystemTest, PressColoursTheTargetGraphicAndScaleTransitionShrinksI
     Release(Centre({-200, 0}));
     EXPECT_EQ(tinted.targetGraphic->tint(), tinted.colors.normalColor);
 
+    // The press takes 80 ms of frames to shrink it, and letting go as long to grow it back.
+    const auto scale = [&scaled] { return scaled.transform().localScale().x; };
     Press(Centre({200, 0}));
+    EXPECT_LT(scale(), 1.0f);
+    EXPECT_GT(scale(), 0.75f) << "not at once";
+    for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_EQ(scaled.transform().localScale(), Vec3(0.5f, 0.5f, 1));
     Release(Centre({200, 0}));
+    EXPECT_GT(scale(), 0.5f);
+    for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_EQ(scaled.transform().localScale(), Vec3(1, 1, 1));
+
+    Press(Centre({200, 0}));
+    scaled.gameObject().SetActive(false);
+    EXPECT_EQ(scaled.transform().localScale(), Vec3(1, 1, 1)) << "switched off, it rests at once";
 }
 
 }  // namespace
