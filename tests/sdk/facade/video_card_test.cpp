@@ -14,7 +14,7 @@ namespace {
 TEST(VideoCardTest, ClosingCountsAsWatchedOnlyAfterTheCountdownAndOnlyOnceAllowed) {
     struct Case {
         const char* name;
-        VideoCardSpec spec;
+        VideoCardTiming timing;
         float closeAt;
         bool closes;
         bool completed;
@@ -31,7 +31,7 @@ TEST(VideoCardTest, ClosingCountsAsWatchedOnlyAfterTheCountdownAndOnlyOnceAllowe
         eng::test::LogCapture log;
         testing::ServiceScene services(testing::ServiceScene::kNothingSelected);
         std::optional<bool> result;
-        VideoCard* card = VideoCard::Show(services.scene, c.spec, [&result](bool completed) { result = completed; });
+        VideoCard* card = VideoCard::Show(services.scene, c.timing, [&result](bool completed) { result = completed; });
         ASSERT_NE(card, nullptr) << c.name;
         EXPECT_EQ(VideoCard::Showing(), card);
         services.Seconds(c.closeAt);

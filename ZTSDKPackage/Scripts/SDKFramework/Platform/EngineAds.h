@@ -24,8 +24,8 @@ public:
     // The service's own placements: an interstitial and a rewarded video.
     static constexpr std::string_view kInterstitialPlacement = "video";
     static constexpr std::string_view kRewardedPlacement = "rewardedVideo";
-    static constexpr VideoCardSpec kInterstitialCard{5, 3, false};
-    static constexpr VideoCardSpec kRewardedCard{6, 3, true};
+    static constexpr VideoCardTiming kInterstitialCard{5, 3, false};
+    static constexpr VideoCardTiming kRewardedCard{6, 3, true};
 
     // Created on first use (kept across scene loads); null when no scene exists.
     static EngineAds* instance();
@@ -43,7 +43,7 @@ public:
 private:
     struct Placement {
         std::string_view name;
-        VideoCardSpec card;
+        VideoCardTiming card;
         double readyAt = 0;
         bool showing = false;
     };

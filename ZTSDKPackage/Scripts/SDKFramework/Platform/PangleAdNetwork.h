@@ -86,8 +86,8 @@ class PangleAdNetwork : public eng::Behaviour {
 public:
     // Real seconds from a load request to its answer.
     static constexpr float kLoadSeconds = 1;
-    static constexpr VideoCardSpec kFullScreenCard{5, 3, false};
-    static constexpr VideoCardSpec kRewardCard{5, 5, true};
+    static constexpr VideoCardTiming kFullScreenCard{5, 3, false};
+    static constexpr VideoCardTiming kRewardCard{5, 5, true};
 
     // Created on first use (kept across scene loads); null when no scene exists.
     static PangleAdNetwork* instance();

@@ -34,7 +34,7 @@ eng::GameObject* ObjectAt(const eng::GameObject& root, std::string_view path) {
 
 }  // namespace
 
-VideoCard* VideoCard::Show(eng::Scene& scene, const VideoCardSpec& spec, Closed onClosed) {
+VideoCard* VideoCard::Show(eng::Scene& scene, const VideoCardTiming& timing, Closed onClosed) {
     eng::Resources* resources = scene.Service<eng::Resources>();
     const auto layout = resources ? resources->Load<eng::Template>(kTemplatePath) : nullptr;
     eng::GameObject* root = layout ? eng::Instantiate(scene, *layout, nullptr) : nullptr;
@@ -44,7 +44,7 @@ VideoCard* VideoCard::Show(eng::Scene& scene, const VideoCardSpec& spec, Closed 
     }
     scene.DontDestroyOnLoad(*root);
     VideoCard& card = root->AddComponent<VideoCard>();
-    card.Bind(spec, std::move(onClosed));
+    card.Bind(timing, std::move(onClosed));
     return &card;
 }
 
@@ -52,9 +52,9 @@ VideoCard* VideoCard::Showing() {
     return g_showing.get();
 }
 
-void VideoCard::Bind(const VideoCardSpec& spec, Closed onClosed) {
-    spec_ = spec;
-    spec_.closableAfter = std::clamp(spec.closableAfter, 0.0f, spec.duration);
+void VideoCard::Bind(const VideoCardTiming& timing, Closed onClosed) {
+    timing_ = timing;
+    timing_.closableAfter = std::clamp(timing.closableAfter, 0.0f, timing.duration);
     onClosed_ = std::move(onClosed);
     if (VideoCard* older = g_showing.get()) g_showing.Release(*older);
     g_showing.Claim(*this);
@@ -64,7 +64,7 @@ void VideoCard::Bind(const VideoCardSpec& spec, Closed onClosed) {
     progress_ = ComponentAt<eng::Image>(root, "Panel/Screen/ProgressFrame/Fill");
     countdown_ = ObjectAt(root, "Panel/Countdown");
     closeButton_ = ObjectAt(root, "Panel/CloseButton");
-    if (eng::GameObject* hint = ObjectAt(root, "Panel/Screen/RewardHint")) hint->SetActive(spec_.rewarded);
+    if (eng::GameObject* hint = ObjectAt(root, "Panel/Screen/RewardHint")) hint->SetActive(timing_.rewarded);
     if (eng::Button* button = ComponentAt<eng::Button>(root, "Panel/CloseButton")) {
         closeClicked_ = button->onClick.Listen([this] { Close(); });
     }
@@ -78,8 +78,8 @@ void VideoCard::Update() {
 }
 
 void VideoCard::ShowProgress() {
-    const float remaining = std::max(0.0f, spec_.duration - elapsed_);
-    const float share = spec_.duration > 0 ? remaining / spec_.duration : 0;
+    const float remaining = std::max(0.0f, timing_.duration - elapsed_);
+    const float share = timing_.duration > 0 ? remaining / timing_.duration : 0;
     if (eng::Image* ring = ring_.get()) ring->fillAmount = share;
     if (eng::Image* progress = progress_.get()) progress->fillAmount = 1 - share;
     const int seconds = static_cast<int>(std::ceil(remaining));

@@ -22,7 +22,7 @@ class Text;
 
 namespace zt {
 
-struct VideoCardSpec {
+struct VideoCardTiming {
     float duration = 5;
     // Seconds until the close button appears; at most duration.
     float closableAfter = 5;
@@ -39,14 +39,14 @@ public:
 
     // Shows a card over everything, kept across scene loads; null with a log line when its
     // template cannot be loaded.
-    static VideoCard* Show(eng::Scene& scene, const VideoCardSpec& spec, Closed onClosed);
+    static VideoCard* Show(eng::Scene& scene, const VideoCardTiming& timing, Closed onClosed);
     // The card on screen, if any.
     static VideoCard* Showing();
 
     // The close button's centre in screen pixels while it shows.
     std::optional<eng::Vec2> CloseButtonScreenPoint() const;
-    bool closable() const { return elapsed_ >= spec_.closableAfter; }
-    bool completed() const { return elapsed_ >= spec_.duration; }
+    bool closable() const { return elapsed_ >= timing_.closableAfter; }
+    bool completed() const { return elapsed_ >= timing_.duration; }
     // What the close button does; ignored until it shows.
     void Close();
 
@@ -54,10 +54,10 @@ public:
     void OnDestroy() override;
 
 private:
-    void Bind(const VideoCardSpec& spec, Closed onClosed);
+    void Bind(const VideoCardTiming& timing, Closed onClosed);
     void ShowProgress();
 
-    VideoCardSpec spec_;
+    VideoCardTiming timing_;
     Closed onClosed_;
     float elapsed_ = 0;
     int shownSeconds_ = -1;
