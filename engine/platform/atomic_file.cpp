@@ -129,7 +129,9 @@ std::optional<std::string> TryWriteFileAtomically(const fs::path& path, std::str
     const std::optional<fs::path> target = FollowLinks(path);
     if (!target) return Problem(path, "following the link", ELOOP);
     TemporaryFile temporary(TemporaryNameFor(*target));
-    FileDescriptor file(::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    // The player's files (the save, the preferences with the server's upload secret) are the
+    // user's alone, as an app's own storage is on a phone.
+    FileDescriptor file(::open(temporary.path().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!file) return Problem(path, "creating the temporary file", errno);
     if (!WriteAll(file.get(), bytes)) return Problem(path, "writing", errno);
     if (::fsync(file.get()) != 0) return Problem(path, "flushing", errno);

@@ -26,8 +26,9 @@ FileContent ReadFileContent(const std::filesystem::path& path);
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 // Writes bytes to a temporary file beside the target, flushes it to disk and renames it over the
-// target. A symbolic link is followed: its target is replaced and the link stays. On failure the
-// old file (if any) is left untouched, the temporary file is removed, and the problem is returned.
+// target, readable and writable by the user alone. A symbolic link is followed: its target is
+// replaced and the link stays. On failure the old file (if any) is left untouched, the temporary
+// file is removed, and the problem is returned.
 std::optional<std::string> TryWriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // TryWriteFileAtomically that logs its problem in one line and returns false.

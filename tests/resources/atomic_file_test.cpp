@@ -64,6 +64,13 @@ TEST_F(AtomicFileTest, ReplacesTheWholeFileAndLeavesNothingBeside) {
     EXPECT_TRUE(log.lines().empty());
 }
 
+TEST_F(AtomicFileTest, TheWrittenFileIsTheUsersAlone) {
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::others_read);
+    ASSERT_TRUE(WriteFileAtomically(target, "new save"));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFile) {
     {
         ScopedFileSizeLimit diskFull(1024);
