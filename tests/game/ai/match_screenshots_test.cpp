@@ -1,0 +1,60 @@
+// A match on screen, one picture per moment worth seeing: the search for opponents, the
+// countdown, the race with its name tags, an opponent off screen, an opponent's fall, and the
+// result window with the match's title. The frames are fixed: the seed and the script are.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "game/flow/game_manager.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/test_output.h"
+
+namespace vs {
+namespace {
+
+struct Moment {
+    const char* name;
+    long frame;
+};
+constexpr Moment kFinding{"finding", 92};
+constexpr Moment kCountdown{"countdown", 572};
+constexpr Moment kRace{"race", 722};
+constexpr Moment kIndicator{"indicator", 842};
+constexpr Moment kFallen{"fallen", 1082};  // the camera follows the third opponent from frame 902
+constexpr Moment kResult{"result", 1600};
+constexpr Moment kMoments[] = {kFinding, kCountdown, kRace, kIndicator, kFallen, kResult};
+
+std::filesystem::path Shot(const Moment& m) {
+    return testing::TestOutputFile(std::string("match/") + m.name + ".png");
+}
+
+std::vector<eng::ScreenshotRequest> Requests() {
+    std::vector<eng::ScreenshotRequest> out;
+    for (const Moment& m : kMoments) {
+        std::filesystem::remove(Shot(m));
+        out.push_back({Shot(m), m.frame});
+    }
+    return out;
+}
+
+TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
+    testing::GameHarness game({}, Requests());
+    ASSERT_TRUE(game.ok()) << game.error();
+    GameManager* gm = GameManager::existing();
+    gm->isAIMode = true;
+    // The result window at once, not the revive offer.
+    gm->reviveTime = 1;
+    gm->StartGame();
+    game.Step(902 - 2);
+    ASSERT_EQ(gm->ai.size(), 3u);
+    for (int i = 0; i < 3; ++i) gm->SwitchCamera();
+    game.Step(static_cast<int>(kResult.frame - 902));
+    EXPECT_TRUE(gm->isDead) << "the pursuer caught the idle player";
+    for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);
+    std::cout << "screenshots: " << Shot(kFinding).parent_path() << "\n";
+}
+
+}  // namespace
+}  // namespace vs
