@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
@@ -31,6 +32,14 @@ bool ReadTemplate(const nlohmann::json& list, std::size_t index, std::shared_ptr
         return false;
     }
     return LoadTemplate(entry.get<std::string>(), "list", out, context);
+}
+
+bool ReadGameObjectRef(const nlohmann::json& fields, std::string_view key, eng::Ref<eng::GameObject>& out,
+                       eng::TemplateContext& context) {
+    return eng::DeferObjectLink(fields, key, context, [&out](eng::Transform& object) {
+        out = &object.gameObject();
+        return true;
+    });
 }
 
 }  // namespace vs

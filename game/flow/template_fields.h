@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/core/object.h"
+
 namespace eng {
+class GameObject;
 class Template;
 class TemplateContext;
 }  // namespace eng
@@ -18,5 +21,8 @@ bool ReadTemplate(const nlohmann::json& fields, std::string_view key, std::share
 // The same for entry `index` of a JSON list.
 bool ReadTemplate(const nlohmann::json& list, std::size_t index, std::shared_ptr<eng::Template>& out,
                   eng::TemplateContext& context);
+// fields[key] is the path of an object of the same template, linked once the template is built.
+bool ReadGameObjectRef(const nlohmann::json& fields, std::string_view key, eng::Ref<eng::GameObject>& out,
+                       eng::TemplateContext& context);
 
 }  // namespace vs

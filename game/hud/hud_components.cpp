@@ -29,13 +29,6 @@ namespace {
 using eng::TemplateContext;
 using Json = nlohmann::json;
 
-void ReadGameObjectRef(const Json& fields, std::string_view key, eng::Ref<eng::GameObject>& out, TemplateContext& c) {
-    eng::DeferObjectLink(fields, key, c, [&out](eng::Transform& object) {
-        out = &object.gameObject();
-        return true;
-    });
-}
-
 // fields[key] is a list of paths, one per slot; a missing or bad entry leaves its slot empty.
 template <class Slot, std::size_t N, class ReadOne>
 void ReadSlots(const Json& fields, std::string_view key, std::array<Slot, N>& out, TemplateContext& c, ReadOne read) {

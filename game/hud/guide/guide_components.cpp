@@ -7,6 +7,7 @@
 #include "engine/resources/json_fields.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "game/flow/template_fields.h"
 #include "game/hud/guide/guide_ui.h"
 
 namespace vs {
@@ -16,15 +17,10 @@ using eng::TemplateContext;
 using Json = nlohmann::json;
 
 void LoadGuide(GuideUI& g, const Json& f, TemplateContext& c) {
-    const std::pair<const char*, eng::Ref<eng::GameObject>*> panels[] = {
-        {"stepOne", &g.stepOne}, {"stepTwo", &g.stepTwo}, {"stepThree", &g.stepThree}, {"stepFour", &g.stepFour}};
-    for (const auto& [key, slot] : panels) {
-        eng::Ref<eng::GameObject>* out = slot;
-        eng::DeferObjectLink(f, key, c, [out](eng::Transform& object) {
-            *out = &object.gameObject();
-            return true;
-        });
-    }
+    ReadGameObjectRef(f, "stepOne", g.stepOne, c);
+    ReadGameObjectRef(f, "stepTwo", g.stepTwo, c);
+    ReadGameObjectRef(f, "stepThree", g.stepThree, c);
+    ReadGameObjectRef(f, "stepFour", g.stepFour, c);
     eng::ReadComponentRef<eng::Button>(f, "stepOneButton", g.stepOneButton, c);
     eng::ReadComponentRef<eng::Button>(f, "stepTwoButton", g.stepTwoButton, c);
     eng::ReadComponentRef<eng::Button>(f, "stepThreeButton", g.stepThreeButton, c);

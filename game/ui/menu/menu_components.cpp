@@ -13,6 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/flow/template_fields.h"
 #include "game/ui/menu/guide_display_ui.h"
 #include "game/ui/menu/main_menu_ui.h"
 #include "game/ui/menu/select_scene_button.h"
@@ -22,13 +23,6 @@ namespace {
 
 using eng::TemplateContext;
 using Json = nlohmann::json;
-
-void ReadGameObject(const Json& fields, std::string_view key, eng::Ref<eng::GameObject>& out, TemplateContext& c) {
-    eng::DeferObjectLink(fields, key, c, [&out](eng::Transform& object) {
-        out = &object.gameObject();
-        return true;
-    });
-}
 
 void LoadMainMenu(MainMenuUI& m, const Json& f, TemplateContext& c) {
     const std::pair<const char*, eng::Ref<eng::Button>*> buttons[] = {
@@ -47,7 +41,7 @@ void LoadMainMenu(MainMenuUI& m, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<SelectSceneButton>(f, "cavernButton", m.cavernButton, c);
     std::string gray;
     if (eng::ReadString(f, "graySprite", gray, c)) m.graySprite = c.resources().Load<eng::Sprite>(gray);
-    ReadGameObject(f, "lockIcon", m.lockIcon, c);
+    ReadGameObjectRef(f, "lockIcon", m.lockIcon, c);
     eng::ReadComponentRef<eng::Text>(f, "coinText", m.coinText, c);
 }
 
@@ -55,20 +49,20 @@ void LoadSelectSceneButton(SelectSceneButton& b, const Json& f, TemplateContext&
     eng::ReadComponentRef<eng::Button>(f, "button", b.button, c);
     eng::ReadComponentRef<eng::Text>(f, "titleText", b.titleText, c);
     eng::ReadComponentRef<eng::Text>(f, "describeText", b.describeText, c);
-    ReadGameObject(f, "lockState", b.lockState, c);
+    ReadGameObjectRef(f, "lockState", b.lockState, c);
     eng::ReadComponentRef<eng::Slider>(f, "progressSlider", b.progressSlider, c);
     eng::ReadComponentRef<eng::Text>(f, "progressText", b.progressText, c);
     eng::ReadComponentRef<eng::Text>(f, "coinText", b.coinText, c);
-    ReadGameObject(f, "unlockState", b.unlockState, c);
+    ReadGameObjectRef(f, "unlockState", b.unlockState, c);
     eng::ReadComponentRef<eng::Text>(f, "distanceText", b.distanceText, c);
     eng::ReadComponentRef<eng::Button>(f, "unlockButton", b.unlockButton, c);
-    ReadGameObject(f, "confirmState", b.confirmState, c);
+    ReadGameObjectRef(f, "confirmState", b.confirmState, c);
 }
 
 void LoadGuideDisplay(GuideDisplayUI& g, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::Button>(f, "backgeoundButton", g.backgeoundButton, c);
-    ReadGameObject(f, "mainMenuPrompt", g.mainMenuPrompt, c);
-    ReadGameObject(f, "snailPrompt", g.snailPrompt, c);
+    ReadGameObjectRef(f, "mainMenuPrompt", g.mainMenuPrompt, c);
+    ReadGameObjectRef(f, "snailPrompt", g.snailPrompt, c);
     eng::ReadComponentRef<eng::RectTransform>(f, "handle", g.handle, c);
 }
 
