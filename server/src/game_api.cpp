@@ -21,17 +21,11 @@ constexpr std::size_t kAddressLength = 512;
 constexpr int kMaxHead = 9999;
 constexpr std::size_t kGameCodeDigits = 10;
 
-// Fields every request of the game carries.
-struct Common {
-    std::string mobileType;
-    std::string gameCode;
-};
-
-Common ReadCommon(FieldReader& fields, bool withGameCode = true) {
-    Common common;
-    common.mobileType = fields.Token(wire::kMobileType, kTokenLength);
-    if (withGameCode) common.gameCode = fields.Digits(wire::kGameCode, kGameCodeDigits);
-    return common;
+// Checks the fields every request of the game carries and answers the game code (the store
+// listing has none). The mobile type is checked but used for nothing.
+std::string ReadCommon(FieldReader& fields, bool withGameCode = true) {
+    fields.Token(wire::kMobileType, kTokenLength);
+    return withGameCode ? fields.Digits(wire::kGameCode, kGameCodeDigits) : std::string();
 }
 
 Reply BadField(const FieldReader& fields) {
@@ -150,7 +144,7 @@ Reply GameApi::UploadRank(const Form& form) {
     upload.rankName = fields.Token(wire::kRankName, kTokenLength);
     upload.score = fields.Score(wire::kUserScore);
     const std::string secret = fields.Text(wire::kSecret, kIdentifierLength);
-    upload.gameCode = ReadCommon(fields).gameCode;
+    upload.gameCode = ReadCommon(fields);
     if (!fields.ok()) return BadField(fields);
     if (!Allow(DeviceKey("account", upload.account))) return TooManyRequests();
 
@@ -169,7 +163,7 @@ Reply GameApi::Ranking(const Form& form, bool today) {
     FieldReader fields(form);
     const std::string account = fields.Text(wire::kUdid, kIdentifierLength);
     const std::string rankName = fields.Token(wire::kRankName, kTokenLength);
-    const std::string gameCode = ReadCommon(fields).gameCode;
+    const std::string gameCode = ReadCommon(fields);
     if (!fields.ok()) return BadField(fields);
     if (!Allow(DeviceKey("account", account))) return TooManyRequests();
 
