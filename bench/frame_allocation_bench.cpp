@@ -55,8 +55,8 @@ struct FrameTally {
 // Every frame is counted in one kind: a world or run frame builds a cycle of world or starts a
 // run; a spawning frame creates other objects (sparks, pickups' effects); a starting frame creates
 // none but runs Start of the objects made in the frame before (their set-up ends there); a steady
-// frame does neither.
-void AutoplayedFrameAllocations(benchmark::State& state) {
+// frame does neither. A match first waits for its three opponents.
+void CountFrameAllocations(benchmark::State& state, bool match) {
     GameOptions options;
     options.autoplay = true;
     testing::GameHarness game(options);
@@ -67,7 +67,11 @@ void AutoplayedFrameAllocations(benchmark::State& state) {
         state.SkipWithError("the game did not start");
         return;
     }
-    game.Step(120);
+    if (match) {
+        gm->isAIMode = true;
+        gm->StartGame();
+    }
+    game.Step(match ? 12 * 60 : 120);
     ObjectCensus census;
     census.CountNew(game.scene());
     FrameTally steady, starting, spawning, worldOrRun;
@@ -97,7 +101,11 @@ void AutoplayedFrameAllocations(benchmark::State& state) {
     spawning.Report(state, "spawning");
     worldOrRun.Report(state, "world_or_run");
 }
+void AutoplayedFrameAllocations(benchmark::State& state) { CountFrameAllocations(state, false); }
 BENCHMARK(AutoplayedFrameAllocations)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+void MatchFrameAllocations(benchmark::State& state) { CountFrameAllocations(state, true); }
+BENCHMARK(MatchFrameAllocations)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vs::bench
