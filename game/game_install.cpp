@@ -20,6 +20,7 @@
 #include "game/game_components.h"
 #include "game/game_layers.h"
 #include "game/hud/guide/spotlight_shader.h"
+#include "game/hud/hud_shaders.h"
 #include "game/swing/rope_shader.h"
 #include "game/world/shapes/scenery_shaders.h"
 
@@ -52,6 +53,7 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
     RegisterSceneryShaders(engine.renderer().shaders());
     RegisterScene(engine, "Initialization");
     RegisterSpotlightShader(engine.renderer().shaders());
+    RegisterHudShaders(engine.renderer().shaders());
     RegisterScene(engine, "Game", [options](eng::Scene& scene) {
         AddLaunchChoice(scene, options);
         if (options.quickStart) scene.CreateObject("Quick Start").AddComponent<QuickStart>();

@@ -31,6 +31,7 @@ void SpecialThingItem::SetEffet(int charges) {
     switch (charges) {
         case 0:
             if (IconPulse* pulse = iconAnima.get()) pulse->SetEnabled(false);
+            SetHeat(0);
             for (eng::GameObject* effect : {effect1.get(), effect2.get(), effect3.get(), lightEffect.get()}) {
                 SetShown(effect, false);
             }
@@ -41,9 +42,16 @@ void SpecialThingItem::SetEffet(int charges) {
             SetShown(effect3.get(), true);
             SetShown(lightEffect.get(), true);
             if (IconPulse* pulse = iconAnima.get()) pulse->SetEnabled(true);
+            SetHeat(kFullHeat);
             break;
         default: break;
     }
+}
+
+void SpecialThingItem::SetHeat(float heat) {
+    eng::Image* image = icon.get();
+    // Only an icon drawn through a material has heat to show.
+    if (image && image->sharedMaterial()) image->material().SetFloat("_HeatForce", heat);
 }
 
 void SpecialThingItem::Hide() {

@@ -17,6 +17,8 @@ class IconPulse;
 class SpecialThingItem : public eng::Behaviour {
 public:
     static constexpr float kBarFillSpeed = 2;  // per second: a bar fills in half a second
+    // The icon material's "_HeatForce" at the full blaze.
+    static constexpr float kFullHeat = 0.076f;
 
     eng::Ref<eng::Image> bar;  // none on the last slot
     eng::Ref<eng::Image> icon;
@@ -34,6 +36,7 @@ public:
 
 private:
     eng::Routine FillBar();
+    void SetHeat(float heat);
 
     eng::RoutineHandle showBarCorou_;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game_manager.h"
@@ -14,8 +15,21 @@
 
 namespace vs {
 
+namespace {
+eng::Material* OwnMaterial(const eng::Ref<eng::Image>& image) {
+    eng::Image* shown = image.get();
+    return shown && shown->sharedMaterial() ? &shown->material() : nullptr;
+}
+void SetOffset(eng::Material* material, float x) {
+    if (material) material->SetTextureOffset("_MainTex", {x, 0});
+}
+}  // namespace
+
 void WarningBar::Awake() {
     if (const GameManager* gm = GameManager::existing()) cameraControl_ = gm->cameraControl.get();
+    topLineMaterial_ = OwnMaterial(topImage);
+    bottomLineMaterial_ = OwnMaterial(bottomImage);
+    bandMaterial_ = OwnMaterial(background);
     if (SoundManager* sound = SoundManager::existing()) sound->PlaySound(warnSound);
 }
 
@@ -48,6 +62,7 @@ eng::Routine WarningBar::Warning(float height, float waitTime, float hudHeight, 
             StartRoutine(Blink());
         }
         if (eng::RectTransform* rect = trans.get()) rect->SetAnchoredPosition({0, BarY(height, hudHeight)});
+        Scroll(time);
         time += scene().time().deltaTime();
         co_await eng::NextFrame{};
     }
@@ -63,6 +78,12 @@ eng::Routine WarningBar::Blink() {
         co_await eng::Seconds{kBlinkInterval};
         SetShown(false);
     }
+}
+
+void WarningBar::Scroll(float time) {
+    SetOffset(topLineMaterial_, time * kLineScroll);
+    SetOffset(bottomLineMaterial_, time * kLineScroll);
+    SetOffset(bandMaterial_, time * kBandScroll);
 }
 
 void WarningBar::SetShown(bool shown) {

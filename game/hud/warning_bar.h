@@ -10,6 +10,7 @@
 
 namespace eng {
 class Image;
+class Material;
 class RectTransform;
 }  // namespace eng
 
@@ -23,6 +24,9 @@ public:
     static constexpr float kBlinkInterval = 0.1f;
     // The blink starts once this little of the wait is left.
     static constexpr float kBlinkLead = kBlinkInterval * kBlinkCount * 2;
+    // Texture offsets per second: the lines run one way, the band behind the sign the other.
+    static constexpr float kLineScroll = -5;
+    static constexpr float kBandScroll = 2.5f;
 
     eng::Ref<eng::RectTransform> trans;
     eng::Ref<eng::Image> topImage;
@@ -44,10 +48,15 @@ private:
     eng::Routine Warning(float height, float waitTime, float hudHeight, std::function<void()> done);
     eng::Routine Blink();
     void SetShown(bool shown);
+    void Scroll(float time);
     // The bar's y on the HUD for a world height: the camera's view spans the HUD's height.
     float BarY(float height, float hudHeight) const;
 
     eng::Ref<CameraControl> cameraControl_;
+    // The images' own copies, taken once so that scrolling them allocates nothing.
+    eng::Material* topLineMaterial_ = nullptr;
+    eng::Material* bottomLineMaterial_ = nullptr;
+    eng::Material* bandMaterial_ = nullptr;
 };
 
 }  // namespace vs

@@ -185,6 +185,7 @@ TEST_F(GameUITest, ThePepperMeterLightsSlotsFillsBarsAndSprintsOnTheThird) {
     EXPECT_TRUE(Shown(meter.things[1]->bar.get()));
     EXPECT_TRUE(Shown(meter.things[2]->effect3.get())) << "full blaze";
     EXPECT_TRUE(meter.things[0]->iconAnima->enabled()) << "the lit peppers throb";
+    EXPECT_FLOAT_EQ(meter.things[0]->icon->material().GetFloat("_HeatForce"), SpecialThingItem::kFullHeat);
     EXPECT_TRUE(gm->playerPhysx->isSprinting()) << "the third pepper sprints at once";
 
     gm->PlayerSprint(false);
@@ -193,6 +194,7 @@ TEST_F(GameUITest, ThePepperMeterLightsSlotsFillsBarsAndSprintsOnTheThird) {
     EXPECT_FALSE(Shown(meter.things[0]->bar.get()));
     EXPECT_FALSE(Shown(meter.things[2]->effect3.get()));
     EXPECT_FALSE(meter.things[0]->iconAnima->enabled());
+    EXPECT_FLOAT_EQ(meter.things[0]->icon->material().GetFloat("_HeatForce"), 0) << "cooled down";
 }
 
 TEST_F(GameUITest, TheComboSlidesInAndRollsTheNumberOnTheOtherText) {
