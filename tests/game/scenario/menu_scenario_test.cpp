@@ -242,6 +242,31 @@ TEST(WindowKeysScenarioTest, EscAndALostFocusPauseARunAndEscGoesOnFromThePause) 
     EXPECT_EQ(UIManager::existing()->top()->name(), "PauseUI");
 }
 
+TEST(SnailGuideScenarioTest, TheFirstSnailPointsAtTheSlowButtonUntilTheNextTap) {
+    GameHarness game;
+    ASSERT_TRUE(game.ok()) << game.error();
+    GameManager* gm = GameManager::existing();
+    GameSave* save = GameSave::existing();
+    game.TapScreen({960, 540});  // the quick start's first tap
+    game.Step(kSettle);
+    save->SetSnailGuide(false);  // a player who has never caught a snail
+    gm->SetSnail(1);
+    eng::GameObject* hud = UIManager::existing()->top();
+    ASSERT_EQ(hud->name(), "GameUI");
+    const GuideDisplayUI* overlay = hud->GetComponentInChildren<GuideDisplayUI>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(save->snailGuide()) << "shown once";
+    EXPECT_TRUE(gm->isPause) << "the game waits for the lesson";
+    const eng::RectTransform* slowButton = overlay->target.get();
+    ASSERT_NE(slowButton, nullptr);
+    game.TapScreen(Centre(slowButton->ScreenBounds()));
+    game.Step(3);
+    EXPECT_EQ(hud->GetComponentInChildren<GuideDisplayUI>(), nullptr);
+    EXPECT_FALSE(gm->isPause);
+    gm->SetSnail(2);
+    EXPECT_EQ(hud->GetComponentInChildren<GuideDisplayUI>(), nullptr) << "never again";
+}
+
 TEST(AutoplayScenarioTest, TheBotFinishesTheTutorialThenPlaysRunsFromTheMenu) {
     GameOptions options;
     options.autoplay = true;
