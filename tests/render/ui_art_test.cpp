@@ -51,6 +51,9 @@ const std::map<std::string, Piece>& Pieces() {
             {"slider_handle", {{96, 96}, false}},
             {"record_rays", {{420, 420}, false}},
             {"record_confetti", {{900, 200}, false}},
+            // Tiles the bullet warning scrolls: they run to their edges so the repeats join.
+            {"warning_stripes", {{48, 16}, false, true}},
+            {"warning_band", {{64, 96}, false, true}},
         };
         // The revive offer's picture of each role knocked out.
         for (const char* role : {"ranger", "ninja", "pirate", "robot", "panda", "princess"}) {
