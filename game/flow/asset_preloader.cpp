@@ -45,6 +45,8 @@ constexpr Folder kGameFolders[] = {
     {"Cavern/Decor", PreloadKind::Template, false, nullptr},
     {"Sky", PreloadKind::Template, false, nullptr},
     {"UI/Ads", PreloadKind::Template, false, nullptr},
+    // Windows open in the middle of a run (pause, revive, result): no file is read then.
+    {"UI/Windows", PreloadKind::Template, false, nullptr},
     {"Rope", PreloadKind::Material, false, nullptr},
     {"Forest/Materials", PreloadKind::Material, false, nullptr},
     {"Desert/Materials", PreloadKind::Material, false, nullptr},

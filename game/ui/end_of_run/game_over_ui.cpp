@@ -220,7 +220,12 @@ void GameOverUI::DoubleButtonOnClick() {
 void GameOverUI::PlayVideoCallback(bool isSuccess) {
     if (!isSuccess || doubled_ || paid_) return;
     doubled_ = true;
-    if (eng::Button* button = doubleButton.get()) button->interactable = false;
+    if (eng::Button* button = doubleButton.get()) {
+        button->interactable = false;
+        // Greyed, so it does not look like a button that still works.
+        constexpr eng::Color kUsed{0.62f, 0.62f, 0.62f, 1};
+        if (auto* face = button->gameObject().GetComponent<eng::Image>()) face->color = kUsed;
+    }
     constexpr int kMost = std::numeric_limits<int>::max();
     rewardCoin = rewardCoin > kMost / 2 ? kMost : rewardCoin * 2;
     ShowRewardCoin();
