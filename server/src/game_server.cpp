@@ -3,6 +3,8 @@
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+
 #include "server/src/server_log.h"
 #include "server/src/wire.h"
 
