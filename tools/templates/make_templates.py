@@ -318,10 +318,27 @@ def role_template(role, rig, clip):
     }
 
 
+def prefixed(node, prefix):
+    """The node with every object path in its components' fields ("Body/...") taken from `prefix`."""
+    def move(value):
+        if isinstance(value, str) and value.startswith("Body/"):
+            return prefix + value
+        if isinstance(value, list):
+            return [move(v) for v in value]
+        return value
+    out = dict(node)
+    if "components" in node:
+        out["components"] = [{k: move(v) for k, v in c.items()} for c in node["components"]]
+    if "children" in node:
+        out["children"] = [prefixed(child, prefix) for child in node["children"]]
+    return out
+
+
 def ai_template(role, rig, clip):
     """An opponent: the same figure under a child "Role" with the opponent's components."""
     tune = tuning(role)
     children, grip = body_children(role, rig, tune, clip)
+    children = [prefixed(child, "Role/") for child in children]
     joint, animation = body_components(rig, clip, prefix="Role/")
     return {
         "name": f"{role}AI",
