@@ -10,24 +10,28 @@ namespace {
 
 eng::Vec2 Lerp(eng::Vec2 a, eng::Vec2 b, float t) { return a + (b - a) * t; }
 
+// A material's tiling comes from data: more repeats than this across one image are a mistake.
+constexpr float kMostRepeats = 256;
+
 // The quad's picture repeated `repeats` times from left to right, starting `offset` into a repeat;
-// cut where a repeat ends, since the renderer cannot wrap texture coordinates.
+// cut where a repeat ends, since the renderer cannot wrap texture coordinates. The cuts are
+// counted in whole repeats, so each piece ends strictly after it starts.
 void DrawTiled(const eng::Texture* texture, const eng::TexturedQuad& quad, float repeats, float offset,
                eng::Color color, eng::DrawContext& draw) {
-    if (repeats <= 0) return;
+    if (!(repeats > 0) || !std::isfinite(offset)) return;
+    repeats = std::min(repeats, kMostRepeats);
     const eng::Quad& c = quad.corners;  // bottom-left, bottom-right, top-right, top-left
     const eng::UVRect& uv = quad.uv;
-    float from = 0;
-    while (from < 1) {
-        const float tile = offset + from * repeats;
+    const float end = offset + repeats;
+    for (float tile = offset; tile < end;) {
         const float whole = std::floor(tile);
-        const float to = std::min(1.0f, (whole + 1 - offset) / repeats);
-        const float uFrom = tile - whole;
-        const float uTo = offset + to * repeats - whole;
-        const eng::UVRect piece{uv.u0 + (uv.u1 - uv.u0) * uFrom, uv.v0, uv.u0 + (uv.u1 - uv.u0) * uTo, uv.v1};
+        const float next = std::min(end, whole + 1);
+        const float from = (tile - offset) / repeats, to = (next - offset) / repeats;
+        const eng::UVRect piece{uv.u0 + (uv.u1 - uv.u0) * (tile - whole), uv.v0,
+                                uv.u0 + (uv.u1 - uv.u0) * (next - whole), uv.v1};
         draw.AddQuad(texture, {Lerp(c[0], c[1], from), Lerp(c[0], c[1], to), Lerp(c[3], c[2], to), Lerp(c[3], c[2], from)},
                      piece, color);
-        from = to;
+        tile = next;
     }
 }
 

@@ -57,8 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, HudScrollTest,
     ::testing::Values(ScrollCase{"Once", 1, 0, {0}, {0}}, ScrollCase{"ShiftedAQuarter", 1, 0.25f, {0, 75}, {0.25f, 0}},
                       ScrollCase{"ThreeTimes", 3, 0, {0, 100.0f / 3, 200.0f / 3}, {0, 0, 0}},
-                      ScrollCase{"BackwardsWrapsToTheSameShift", 1, -5.75f, {0, 75}, {0.25f, 0}}),
+                      ScrollCase{"BackwardsWrapsToTheSameShift", 1, -5.75f, {0, 75}, {0.25f, 0}},
+                      // Offsets that land a hair short of a repeat's end once multiplied out.
+                      ScrollCase{"AwkwardThirds", 3, 0.1f, {0, 30, 63.3333f, 96.6667f}, {0.1f, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HudShadersTest, ScrollingThroughEveryOffsetOfAWarningEnds) {
+    eng::Material material("HUD/Scroll");
+    // A warning's lines over three seconds at 60 frames a second, each frame's offset drawn.
+    for (int frame = 0; frame < 180; ++frame) {
+        material.SetVector("_MainTex_ST", {6, 1, frame / 60.0f * -5, 0});
+        const auto& batches = Draw(material);
+        ASSERT_EQ(batches.back().vertices.size() % 4, 0u);
+        EXPECT_LE(batches.back().vertices.size(), 4u * 7) << "frame " << frame;
+        sink.batches.clear();
+    }
+}
 
 TEST_F(HudShadersTest, HeatAddsAWarmerLargerGlowOnlyWhenHot) {
     eng::Material material("HUD/Heat");
