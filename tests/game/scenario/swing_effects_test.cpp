@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -19,15 +17,13 @@
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
 #include "tests/support/game_harness.h"
-#include "tests/support/test_output.h"
+#include "tests/support/scripted_shots.h"
 
 namespace vs {
 namespace {
 
-struct Moment {
-    const char* name;
-    long frame;
-};
+using testing::Moment;
+
 constexpr Moment kHeadFlying{"head_flying", 52};
 constexpr Moment kRopeBites{"rope_bites", 60};
 constexpr Moment kPepperEaten{"pepper_eaten", 76};
@@ -36,24 +32,11 @@ constexpr Moment kSprintWindUp{"sprint_wind_up", 120};
 constexpr Moment kSprinting{"sprinting", 160};
 constexpr Moment kFall{"fall", 178};
 constexpr Moment kMoments[] = {kHeadFlying, kRopeBites, kPepperEaten, kSnailTaken, kSprintWindUp, kSprinting, kFall};
-
-std::filesystem::path Shot(const Moment& m) { return testing::TestOutputFile(std::string("effects/") + m.name + ".png"); }
-
-std::vector<eng::ScreenshotRequest> Requests() {
-    std::vector<eng::ScreenshotRequest> out;
-    for (const Moment& m : kMoments) {
-        std::filesystem::remove(Shot(m));
-        out.push_back({Shot(m), m.frame});
-    }
-    return out;
-}
+constexpr const char* kFolder = "effects";
 
 class SwingEffectsTest : public ::testing::Test {
 protected:
-    void StepTo(long frame) {
-        game.Step(static_cast<int>(frame - drawn_));
-        drawn_ = frame;
-    }
+    void StepTo(long frame) { cursor.StepTo(frame); }
     eng::GameObject* SpawnAtPlayer(const char* path) {
         auto source = game.engine().resources().Load<eng::Template>(path);
         EXPECT_NE(source, nullptr) << path;
@@ -68,9 +51,9 @@ protected:
         return camera && camera->gameObject().activeInHierarchy();
     }
 
-    testing::GameHarness game{{}, Requests()};
+    testing::GameHarness game{{}, testing::MomentRequests(kFolder, kMoments)};
+    testing::FrameCursor cursor{game};
     GameManager* gm = GameManager::existing();
-    long drawn_ = 2;  // the harness boots in two frames
 };
 
 TEST_F(SwingEffectsTest, EachEffectShowsAtItsMoment) {
@@ -124,7 +107,7 @@ TEST_F(SwingEffectsTest, EachEffectShowsAtItsMoment) {
     EXPECT_TRUE(gm->isDead);
     EXPECT_TRUE(Shows("Dust"));
     StepTo(kFall.frame);
-    for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);
+    for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(testing::MomentShot(kFolder, m))) << m.name;
 }
 
 }  // namespace
