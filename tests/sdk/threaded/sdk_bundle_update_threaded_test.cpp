@@ -130,5 +130,20 @@ TEST_F(SDKBundleUpdateThreadedTest, NamesThatWouldLeaveTheBundleFolderAreNeverFe
     EXPECT_NE(log.Text().find("file is ../escape.txt"), std::string::npos) << log.Text();
 }
 
+// A hostile list may hold as many refused names as its size allows; skipping them must not cost
+// the stack.
+TEST_F(SDKBundleUpdateThreadedTest, AListFullOfRefusedNamesStillReachesItsLastGoodFile) {
+    constexpr int kRefused = 60000;  // as many as fit the longest list accepted
+    std::string list = R"({"version":"2","resource":{)";
+    for (int i = 0; i < kRefused; ++i) list += "\"../" + std::to_string(i) + "\":\"1\",";
+    list += R"("good.txt":"1"}})";
+    ServeList(list);
+    ServeFile("good.txt", "fine");
+    const std::optional<Outcome> outcome = Update();
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->ok);
+    EXPECT_EQ(FilesFetched(), std::vector<std::string>{"good.txt"});
+}
+
 }  // namespace
 }  // namespace zt

@@ -169,19 +169,21 @@ void SDKBundleUpdate::CompareVersion() {
 }
 
 void SDKBundleUpdate::DownLoadRes() {
-    if (needDownFiles_.empty()) {
+    // Refused names are skipped in one pass, not one call each: a list full of them must not
+    // exhaust the stack.
+    auto next = needDownFiles_.begin();
+    for (; next != needDownFiles_.end() && !BundleMemberPath(LOCAL_RES_PATH, *next); ++next) {
+        eng::Log::Error("e is a name that leaves the bundle folder");
+        eng::Log::Error("file is " + *next);
+    }
+    if (next == needDownFiles_.end()) {
+        needDownFiles_.clear();
         UpdateLocalVersionFile();
         return;
     }
     phase_ = Phase::Downloading;
-    std::string name = needDownFiles_.front();
-    needDownFiles_.erase(needDownFiles_.begin());
-    if (!BundleMemberPath(LOCAL_RES_PATH, name)) {
-        eng::Log::Error("e is a name that leaves the bundle folder");
-        eng::Log::Error("file is " + name);
-        DownLoadRes();
-        return;
-    }
+    std::string name = std::move(*next);
+    needDownFiles_.erase(needDownFiles_.begin(), next + 1);
     std::string url = SERVER_RES_URL + HttpUtils::EncodePath(name);
     auto onFile = eng::Guarded(Life(), [this](const HttpReply& reply, const std::optional<std::string>& writeProblem,
                                               const std::string& fileName, const std::string& address) {
