@@ -1,5 +1,7 @@
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpUtils.h"
 
+#include <memory>
+#include <system_error>
 #include <thread>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpTransport.h"
@@ -51,16 +53,24 @@ std::string FormText(const FormFields& parameters, bool hideSecret) {
     return text;
 }
 
-// Runs the exchange on a new thread; the failure line goes to the main thread's log.
+void Report(const HttpReply& reply, const std::string& failureLine, const TimedCallback& callback) {
+    if (!reply.ok) {
+        UFThreadLoom::QueueOnMainThread([line = failureLine + " " + reply.error] { eng::Log::Error(line); });
+    }
+    if (callback) callback(reply.ok, reply.body);
+}
+
+// Runs the exchange on a new thread; the failure line goes to the main thread's log. When no
+// thread can be had, the request fails at once like any network failure.
 void Perform(HttpExchange exchange, std::string_view failureLine, TimedCallback callback) {
-    std::thread([exchange = std::move(exchange), failureLine = std::string(failureLine),
-                 callback = std::move(callback)] {
-        HttpReply reply = PerformExchange(exchange);
-        if (!reply.ok) {
-            UFThreadLoom::QueueOnMainThread([line = failureLine + " " + reply.error] { eng::Log::Error(line); });
-        }
-        if (callback) callback(reply.ok, reply.body);
-    }).detach();
+    auto shared = std::make_shared<std::pair<HttpExchange, TimedCallback>>(std::move(exchange), std::move(callback));
+    try {
+        std::thread([shared, failureLine = std::string(failureLine)] {
+            Report(PerformExchange(shared->first), failureLine, shared->second);
+        }).detach();
+    } catch (const std::system_error& error) {
+        Report({.ok = false, .body = {}, .error = error.what()}, std::string(failureLine), shared->second);
+    }
 }
 
 HttpExchange Get(std::string url, const FormFields& parameters, int timeoutMs) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <exception>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -59,16 +60,29 @@ void UFThreadLoom::QueueOnMainThread(MainThreadAction action, float delay) {
 }
 
 void UFThreadLoom::RunAsync(std::function<void()> action) {
-    while (g_numThreads.load() >= maxThreads.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    g_numThreads.fetch_add(1);
-    std::thread([action = std::move(action)] {
-        try {
-            if (action) action();
-        } catch (...) {
-            // The pool keeps running whatever one action does; its owner handles its own errors.
+    // Test and take a place in one step: two callers must not both take the last one.
+    int running = g_numThreads.load();
+    while (running >= maxThreads.load() || !g_numThreads.compare_exchange_weak(running, running + 1)) {
+        if (running >= maxThreads.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            running = g_numThreads.load();
         }
+    }
+    try {
+        std::thread([action = std::move(action)] {
+            try {
+                if (action) action();
+            } catch (...) {
+                // The pool keeps running whatever one action does; its owner handles its own errors.
+            }
+            g_numThreads.fetch_sub(1);
+        }).detach();
+    } catch (const std::system_error& error) {
         g_numThreads.fetch_sub(1);
-    }).detach();
+        QueueOnMainThread([line = std::string("UFThreadLoom: no thread for a pool action: ") + error.what()] {
+            eng::Log::Error(line);
+        });
+    }
 }
 
 int UFThreadLoom::numThreads() {
