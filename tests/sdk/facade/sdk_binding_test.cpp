@@ -103,7 +103,10 @@ TEST_F(SDKBindingTest, WithNothingSelectedEveryAdapterCallAnswersFalseAndTheComm
         {"Analystic_OpenPage", [&] { return facade.Analystic_OpenPage("Main"); }},
         {"Analystic_EventCount", [&] { return facade.Analystic_EventCount("id"); }},
         {"Analystic_EventCount label", [&] { return facade.Analystic_EventCount("id", "label"); }},
-        {"Analystic_EventCount values", [&] { return facade.Analystic_EventCount("id", EventValues{{"n", std::int64_t{3}}}); }},
+        {"Analystic_EventCount values",
+         [&] {
+             return facade.Analystic_EventCount("id", EventValues{{"n", std::int64_t{3}}});
+         }},
     };
     for (const auto& operation : operations) EXPECT_FALSE(operation.call()) << operation.name;
     facade.HideBanner();
@@ -147,14 +150,16 @@ TEST_F(SDKBindingTest, ShowBannerNeedsABannerToShowNotJustAnAdapter) {
 TEST_F(SDKBindingTest, AdapterEventsReachTheFacadesListenersAndTheLog) {
     SDKBinding& facade = Activate();
     std::vector<std::pair<VideoEventType, bool>> heard;
-    eng::Subscription listening = facade.onVideoEvent.Listen([&](VideoEventType t, bool s) { heard.emplace_back(t, s); });
+    eng::Subscription listening =
+        facade.onVideoEvent.Listen([&](VideoEventType t, bool s) { heard.emplace_back(t, s); });
     log.Clear();
     facade.VideoEventHandler(VideoEventType::OnVideoClose, true);
     facade.InterEventHandler(InterEventType::OnInterLoaded, false);
     facade.BannerEventHandler(BannerEventType::OnBannerShow, false);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0], std::make_pair(VideoEventType::OnVideoClose, true));
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"OnVideoClose  True", "OnInterLoaded  False", "OnBannerShow  False"}));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"OnVideoClose  True", "OnInterLoaded  False", "OnBannerShow  False"}));
 }
 
 TEST_F(SDKBindingTest, QueuedActionsRunNextFrameInOrderAndTheExtraSettingsComeAfterTwoSeconds) {
@@ -183,6 +188,7 @@ TEST_F(SDKBindingTest, TheFirstDayIsNewAndSendsTheRegistrationEventOnceLaterDays
     EXPECT_TRUE(facade.checkNewUser());
     EXPECT_TRUE(facade.checkNewUser());
     EXPECT_EQ(analytics.calls, std::vector<std::string>{"event um_user_register"});
+    EXPECT_TRUE(services.SavedToDisk("ZTNewUser")) << "the first day outlives this session";
     services.prefs.SetString("ZTNewUser", "20260101");
     EXPECT_FALSE(facade.checkNewUser());
 }

@@ -2,12 +2,15 @@
 // A scene with what the service layer reads: resources (a configuration of the test's choosing,
 // then the game's own for the video card), preferences and a platform whose game server refuses
 // at once, so that registration fails quickly and offline.
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/player_prefs.h"
 #include "engine/resources/resources.h"
@@ -39,6 +42,16 @@ public:
         }
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
+    // Whether the preferences file comes to hold text within a second; saves are written on a
+    // worker, and nothing here saves on its own.
+    bool SavedToDisk(std::string_view text) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (eng::ReadFile(prefs.filePath()).value_or("").find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
 
     static constexpr std::string_view kNothingSelected = R"({"allState": []})";
     static constexpr std::string_view kUmengAndVideos = R"({"allState": [

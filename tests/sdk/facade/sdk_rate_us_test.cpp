@@ -35,6 +35,7 @@ TEST_F(SDKRateUsTest, AReturnAfterFourteenSecondsCountsAsRatedAndIsKept) {
     AwayFor(14);
     EXPECT_EQ(rated, std::optional<bool>(true));
     EXPECT_TRUE(SDKAdditionData::AlreadyReview(services.prefs));
+    EXPECT_TRUE(services.SavedToDisk("_ZANTU_RATE_US_"));
     rated.reset();
     rating.Review([&rated](bool r) { rated = r; });
     AwayFor(100);

@@ -75,8 +75,10 @@ bool SDKRateUs::JudgeHaveApp(std::string_view pageName) const {
 
 void SDKRateUs::OnApplicationFocus(bool focused) {
     if (isRateUsed) return;
-    if (focused) Returned();
-    else WentToBackground();
+    if (focused)
+        Returned();
+    else
+        WentToBackground();
 }
 
 void SDKRateUs::WentToBackground() {
@@ -87,7 +89,11 @@ void SDKRateUs::Returned() {
     if (_callback) {
         if (_timeCheck != 0 && now() - _timeCheck > kRatedAfterSeconds) {
             isRateUsed = true;
-            if (eng::PlayerPrefs* prefs = scene().Service<eng::PlayerPrefs>()) SDKAdditionData::SetAlreadyReview(*prefs, true);
+            if (eng::PlayerPrefs* prefs = scene().Service<eng::PlayerPrefs>()) {
+                SDKAdditionData::SetAlreadyReview(*prefs, true);
+                // Nothing else may save this session: the rating must not be asked for again.
+                prefs->SaveInBackground();
+            }
         }
         _callback(isRateUsed);
         _timeCheck = 0;

@@ -114,7 +114,8 @@ void SDKBinding::CreateAdapters(const SDKConfigData& config) {
         if (!unit.selected()) continue;
         switch (unit.sdkTheme) {
             case SDKPackageTheme::Analystic:
-                if (auto adapter = SDKFactory::CreateSceneInstance<IAnalysticManager>(scene, className(unit.sdkName), true)) {
+                if (auto adapter =
+                        SDKFactory::CreateSceneInstance<IAnalysticManager>(scene, className(unit.sdkName), true)) {
                     adapter->Initial(unit.sdkInfo);
                     analysticSDKDic.insert_or_assign(unit.sdkName, adapter);
                 }
@@ -125,7 +126,8 @@ void SDKBinding::CreateAdapters(const SDKConfigData& config) {
                 break;
             case SDKPackageTheme::Ads:
                 if (unit.interSelected()) {
-                    interAdsManager = SDKFactory::CreateSceneInstance<IInterAdsManager>(scene, className(unit.sdkName, "Inter"), true);
+                    interAdsManager = SDKFactory::CreateSceneInstance<IInterAdsManager>(
+                        scene, className(unit.sdkName, "Inter"), true);
                     if (interAdsManager) {
                         interAdsManager->Initial(unit.sdkInfo);
                         adapterListeners_.push_back(interAdsManager->AddListener(eng::Guarded(
@@ -133,7 +135,8 @@ void SDKBinding::CreateAdapters(const SDKConfigData& config) {
                     }
                 }
                 if (unit.videoSelected()) {
-                    videoAdsManager = SDKFactory::CreateSceneInstance<IVideoAdsManager>(scene, className(unit.sdkName, "Video"), true);
+                    videoAdsManager = SDKFactory::CreateSceneInstance<IVideoAdsManager>(
+                        scene, className(unit.sdkName, "Video"), true);
                     if (videoAdsManager) {
                         videoAdsManager->Initial(unit.sdkInfo);
                         adapterListeners_.push_back(videoAdsManager->AddListener(eng::Guarded(
@@ -141,21 +144,25 @@ void SDKBinding::CreateAdapters(const SDKConfigData& config) {
                     }
                 }
                 if (unit.bannerSelected()) {
-                    bannerAdsManager = SDKFactory::CreateSceneInstance<IBannerAdsManager>(scene, className(unit.sdkName, "Banner"), true);
+                    bannerAdsManager = SDKFactory::CreateSceneInstance<IBannerAdsManager>(
+                        scene, className(unit.sdkName, "Banner"), true);
                     if (bannerAdsManager) {
                         bannerAdsManager->Initial(unit.sdkInfo, 1);
                         adapterListeners_.push_back(bannerAdsManager->AddListener(eng::Guarded(
-                            Life(), [this](BannerEventType type, bool success) { BannerEventHandler(type, success); })));
+                            Life(),
+                            [this](BannerEventType type, bool success) { BannerEventHandler(type, success); })));
                         bannerAdsManager->HideBanner();
                     }
                 }
                 break;
             case SDKPackageTheme::Feedback:
-                feedbackManager = SDKFactory::CreateSceneInstance<IFeedbackManager>(scene, className(unit.sdkName), true);
+                feedbackManager =
+                    SDKFactory::CreateSceneInstance<IFeedbackManager>(scene, className(unit.sdkName), true);
                 if (feedbackManager) feedbackManager->Initial(unit.sdkInfo);
                 break;
             case SDKPackageTheme::Leaderboard:
-                gameCenterManager = SDKFactory::CreateSceneInstance<IGameCenterManager>(scene, className(unit.sdkName), true);
+                gameCenterManager =
+                    SDKFactory::CreateSceneInstance<IGameCenterManager>(scene, className(unit.sdkName), true);
                 if (gameCenterManager) gameCenterManager->Initial(unit.sdkInfo);
                 break;
             case SDKPackageTheme::Unidentify:
@@ -271,6 +278,8 @@ bool SDKBinding::checkNewUser() {
     const std::string firstDay = prefs->GetString(kNewUserKey);
     if (!firstDay.empty()) return firstDay == today;
     prefs->SetString(kNewUserKey, today);
+    // Kept at once: a first day forgotten by a crash would make every start a new user.
+    prefs->SaveInBackground();
     Analystic_EventCount(kNewUserEvent);
     return true;
 }
