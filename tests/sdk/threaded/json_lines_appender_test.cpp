@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,31 @@ TEST(JsonLinesAppenderThreadedTest, LinesArriveWholeAndInOrderAndTheLastOnesBefo
         }
     }
     EXPECT_EQ(ReadLines(file), expected);
+}
+
+TEST(JsonLinesAppenderThreadedTest, AFullFileMakesRoomSoTheTwoNewestGenerationsStayBounded) {
+    eng::test::TempFolder folder;
+    const std::filesystem::path file = folder.path() / "lines.jsonl";
+    const std::filesystem::path older = folder.path() / "lines.jsonl.1";
+    constexpr std::uintmax_t kMaxBytes = 100;
+    std::vector<std::string> expected;
+    {
+        JsonLinesAppender appender(file, kMaxBytes);
+        for (int i = 0; i < 1000; ++i) {
+            expected.push_back("{\"n\":" + std::to_string(1000 + i) + "}");
+            appender.Append(expected.back());
+            appender.Flush();
+        }
+    }
+    const std::uintmax_t lineBytes = expected.back().size() + 1;
+    EXPECT_LT(std::filesystem::file_size(file), kMaxBytes + lineBytes);
+    EXPECT_LT(std::filesystem::file_size(older), kMaxBytes + lineBytes);
+    std::vector<std::string> kept = ReadLines(older);
+    const std::vector<std::string> newest = ReadLines(file);
+    kept.insert(kept.end(), newest.begin(), newest.end());
+    ASSERT_FALSE(kept.empty());
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), expected.end() - static_cast<std::ptrdiff_t>(kept.size())))
+        << "the newest lines, whole and in order";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -13,12 +14,22 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Empty on success, else why the file could not make room.
+std::string RotateWhenFull(const std::filesystem::path& path, std::uintmax_t maxBytes) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size < maxBytes) return {};
+    std::filesystem::rename(path, path.string() + ".1", error);
+    return error ? "cannot rotate " + path.string() + ": " + error.message() : std::string();
+}
+
 // Empty on success, else why the batch was lost.
 std::string AppendBatch(const std::filesystem::path& path, const std::vector<std::string>& lines) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "ab"));
     if (!file) return "cannot open " + path.string();
     for (const std::string& line : lines) {
-        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() || std::fputc('\n', file.get()) == EOF) {
+        if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() ||
+            std::fputc('\n', file.get()) == EOF) {
             return "cannot write " + path.string();
         }
     }
@@ -28,7 +39,8 @@ std::string AppendBatch(const std::filesystem::path& path, const std::vector<std
 
 }  // namespace
 
-JsonLinesAppender::JsonLinesAppender(std::filesystem::path file) : file_(std::move(file)), worker_([this] { Run(); }) {}
+JsonLinesAppender::JsonLinesAppender(std::filesystem::path file, std::uintmax_t maxBytes)
+    : file_(std::move(file)), maxBytes_(maxBytes), worker_([this] { Run(); }) {}
 
 JsonLinesAppender::~JsonLinesAppender() {
     {
@@ -72,7 +84,8 @@ void JsonLinesAppender::Run() {
         batch.swap(waiting_);
         writing_ = true;
         lock.unlock();
-        std::string problem = AppendBatch(file_, batch);
+        std::string problem = RotateWhenFull(file_, maxBytes_);
+        if (problem.empty()) problem = AppendBatch(file_, batch);
         batch.clear();
         lock.lock();
         writing_ = false;

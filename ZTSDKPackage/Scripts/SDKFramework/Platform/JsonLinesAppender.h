@@ -1,8 +1,10 @@
 #pragma once
 // Appends lines to a file on a worker thread, so that a frame never waits for the disk. Lines
 // keep their order; a failure is logged on the thread that appends next (the log is not
-// thread-safe) and costs the lines of that batch only.
+// thread-safe) and costs the lines of that batch only. A file grown past its limit becomes
+// "<file>.1" (replacing the one before) and a new file starts, so the two together stay bounded.
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -13,7 +15,9 @@ namespace zt {
 
 class JsonLinesAppender {
 public:
-    explicit JsonLinesAppender(std::filesystem::path file);
+    static constexpr std::uintmax_t kDefaultMaxBytes = 4 << 20;
+
+    explicit JsonLinesAppender(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);
     JsonLinesAppender(const JsonLinesAppender&) = delete;
     JsonLinesAppender& operator=(const JsonLinesAppender&) = delete;
     // Writes what is still waiting before the worker stops.
@@ -30,6 +34,7 @@ private:
     void ReportProblems(std::unique_lock<std::mutex>& lock);
 
     const std::filesystem::path file_;
+    const std::uintmax_t maxBytes_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
