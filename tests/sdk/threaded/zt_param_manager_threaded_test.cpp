@@ -12,11 +12,13 @@ namespace {
 
 namespace PD = ParamsDefine;
 
-constexpr const char* kList = R"({"code":0,"dataCount":5,"message":"ok","dataList":[
+constexpr const char* kList = R"({"code":0,"dataCount":7,"message":"ok","dataList":[
     {"name":"ShowBanner","value":"1","remark":"first"},
     {"name":"ShowBanner","value":"0","remark":"shadowed"},
     {"name":"InterCount","value":" -3 ","remark":""},
     {"name":"VerifyMode","value":"3.5","remark":""},
+    {"name":"QKBug","value":"+-3","remark":""},
+    {"name":"QKIrate","value":"+7","remark":""},
     {"name":"showbanner","value":"7","remark":""}]})";
 
 std::string ParamsPath() {
@@ -46,6 +48,8 @@ TEST(ZTParamManagerThreadedTest, LookupsAnswerTheFirstEntryOfTheExactNameElseThe
     EXPECT_EQ(manager.GetParam(ZTParamsType::ShowBanner, "d"), "1") << "the first of two entries";
     EXPECT_EQ(manager.GetParam_Int(ZTParamsType::ShowBanner, 9), 1);
     EXPECT_EQ(manager.GetParam_Int(ZTParamsType::InterCount, 9), -3) << "sign and blanks allowed";
+    EXPECT_EQ(manager.GetParam_Int(ZTParamsType::QKIrate, 9), 7);
+    EXPECT_EQ(manager.GetParam_Int(ZTParamsType::QKBug, 9), 9) << "one sign only";
     log.Clear();
     EXPECT_EQ(manager.GetParam_Int(ZTParamsType::VerifyMode, 9), 9);
     EXPECT_NE(log.Text().find("在线参数格式错误=>VerifyMode:3.5 使用默认值:9"), std::string::npos) << log.Text();

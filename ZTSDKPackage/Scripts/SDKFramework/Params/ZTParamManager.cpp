@@ -26,7 +26,8 @@ std::optional<int> ReadInt(std::string_view text) {
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    if (text.front() == '+') text.remove_prefix(1);
+    // from_chars takes '-' but not '+'; one sign only.
+    if (text.front() == '+' && text.size() > 1 && text[1] != '-') text.remove_prefix(1);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
