@@ -11,8 +11,6 @@ inline constexpr std::string_view CHANNEL = "HYKB";
 // hexadecimal digits).
 inline constexpr std::string_view GAME_CODE = "1020304050";
 inline constexpr std::string_view GAME_KEY = "7a3f9c2e5b814d06a9e2c4f1b7d8e350";
-// The bundle server's base address; the game server's address (--server) takes its place when set.
-inline constexpr std::string_view BUNDLE_SERVER_URL = "http://127.0.0.1:8080";
 inline constexpr std::string_view UMENG_APP_KEY = "5f3c2a1b9d8e7f6a5b4c3d2e";
 inline constexpr std::string_view TOUTIAO_FULLSCREEN_CODE_ID = "945123001";
 inline constexpr std::string_view TOUTIAO_REWARD_CODE_ID = "945123002";

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_instance.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 
 namespace zt {
 namespace {
@@ -15,12 +16,7 @@ eng::SceneInstance<EngineAds> g_instance;
 }  // namespace
 
 EngineAds* EngineAds::instance() {
-    if (EngineAds* known = g_instance.get()) return known;
-    eng::Scene* scene = eng::Scene::Active();
-    if (!scene) return nullptr;
-    eng::GameObject& object = scene->CreateObject("EngineAds");
-    scene->DontDestroyOnLoad(object);
-    return &object.AddComponent<EngineAds>();
+    return g_instance.GetOrCreate("EngineAds");
 }
 
 EngineAds* EngineAds::existing() {
@@ -29,6 +25,7 @@ EngineAds* EngineAds::existing() {
 
 void EngineAds::Awake() {
     g_instance.Claim(*this);
+    if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
 }
 
 void EngineAds::OnDestroy() {
@@ -47,13 +44,18 @@ void EngineAds::Initialize(std::string_view /*gameId*/, bool /*testMode*/) {
 
 template <class Placements>
 auto* EngineAds::FindIn(Placements& placements, std::string_view name) {
-    auto* found = std::find_if(std::begin(placements), std::end(placements), [name](const Placement& p) { return p.name == name; });
+    auto* found = std::find_if(std::begin(placements), std::end(placements),
+                               [name](const Placement& p) { return p.name == name; });
     return found == std::end(placements) ? nullptr : found;
 }
 
-EngineAds::Placement* EngineAds::Find(std::string_view name) { return FindIn(placements_, name); }
+EngineAds::Placement* EngineAds::Find(std::string_view name) {
+    return FindIn(placements_, name);
+}
 
-const EngineAds::Placement* EngineAds::Find(std::string_view name) const { return FindIn(placements_, name); }
+const EngineAds::Placement* EngineAds::Find(std::string_view name) const {
+    return FindIn(placements_, name);
+}
 
 bool EngineAds::IsReady(std::string_view placement) const {
     const Placement* found = Find(placement);

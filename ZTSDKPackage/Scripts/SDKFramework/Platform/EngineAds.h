@@ -32,7 +32,6 @@ public:
     static EngineAds* existing();
 
     void Initialize(std::string_view gameId, bool testMode);
-    bool isInitialized() const { return initialized_; }
     bool IsReady(std::string_view placement) const;
     // An unknown or unready placement ends at once as Failed.
     void Show(std::string_view placement, ShowOptions options = {});

@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/scene_instance.h"
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 
 namespace zt::pangle {
 namespace {
@@ -20,21 +21,27 @@ void Tell(const WeakListener<Listener>& listener, Call call) {
 
 }  // namespace
 
-void FullScreenVideoAd::SetFullScreenVideoAdInteractionListener(WeakListener<IFullScreenVideoAdInteractionListener> listener) {
+void FullScreenVideoAd::SetFullScreenVideoAdInteractionListener(
+    WeakListener<IFullScreenVideoAdInteractionListener> listener) {
     listener_ = listener;
 }
 
 void FullScreenVideoAd::ShowFullScreenVideoAd() {
     const auto listener = listener_;
-    eng::Scene* scene = eng::Scene::Active();
-    const VideoCard* card = scene ? VideoCard::Show(*scene, PangleAdNetwork::kFullScreenCard, [listener](bool completed) {
+    const auto closed = [listener](bool completed) {
         Tell(listener, [completed](IFullScreenVideoAdInteractionListener& l) {
-            if (completed) l.OnVideoComplete();
-            else l.OnSkippedVideo();
+            if (completed) {
+                l.OnVideoComplete();
+            } else {
+                l.OnSkippedVideo();
+            }
         });
         Tell(listener, [](IFullScreenVideoAdInteractionListener& l) { l.OnAdClose(); });
-    }) : nullptr;
-    if (!card) return Tell(listener, [](IFullScreenVideoAdInteractionListener& l) { l.OnVideoError(); });
+    };
+    eng::Scene* scene = eng::Scene::Active();
+    if (!scene || !VideoCard::Show(*scene, PangleAdNetwork::kFullScreenCard, closed)) {
+        return Tell(listener, [](IFullScreenVideoAdInteractionListener& l) { l.OnVideoError(); });
+    }
     Tell(listener, [](IFullScreenVideoAdInteractionListener& l) { l.OnAdShow(); });
 }
 
@@ -44,15 +51,17 @@ void RewardVideoAd::SetRewardAdInteractionListener(WeakListener<IRewardAdInterac
 
 void RewardVideoAd::ShowRewardVideoAd() {
     const auto listener = listener_;
-    eng::Scene* scene = eng::Scene::Active();
-    const VideoCard* card = scene ? VideoCard::Show(*scene, PangleAdNetwork::kRewardCard, [listener](bool completed) {
+    const auto closed = [listener](bool completed) {
         if (completed) {
             Tell(listener, [](IRewardAdInteractionListener& l) { l.OnVideoComplete(); });
             Tell(listener, [](IRewardAdInteractionListener& l) { l.OnRewardVerify(true, 1, "reward"); });
         }
         Tell(listener, [](IRewardAdInteractionListener& l) { l.OnAdClose(); });
-    }) : nullptr;
-    if (!card) return Tell(listener, [](IRewardAdInteractionListener& l) { l.OnVideoError(); });
+    };
+    eng::Scene* scene = eng::Scene::Active();
+    if (!scene || !VideoCard::Show(*scene, PangleAdNetwork::kRewardCard, closed)) {
+        return Tell(listener, [](IRewardAdInteractionListener& l) { l.OnVideoError(); });
+    }
     Tell(listener, [](IRewardAdInteractionListener& l) { l.OnAdShow(); });
 }
 
@@ -104,12 +113,7 @@ void AdNative::LoadExpressBannerAd(const AdSlot& slot, WeakListener<IExpressAdLi
 }
 
 PangleAdNetwork* PangleAdNetwork::instance() {
-    if (PangleAdNetwork* known = g_instance.get()) return known;
-    eng::Scene* scene = eng::Scene::Active();
-    if (!scene) return nullptr;
-    eng::GameObject& object = scene->CreateObject("PangleAdNetwork");
-    scene->DontDestroyOnLoad(object);
-    return &object.AddComponent<PangleAdNetwork>();
+    return g_instance.GetOrCreate("PangleAdNetwork");
 }
 
 PangleAdNetwork* PangleAdNetwork::existing() {
@@ -118,6 +122,7 @@ PangleAdNetwork* PangleAdNetwork::existing() {
 
 void PangleAdNetwork::Awake() {
     g_instance.Claim(*this);
+    if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
 }
 
 void PangleAdNetwork::OnDestroy() {

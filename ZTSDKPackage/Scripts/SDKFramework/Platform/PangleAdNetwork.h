@@ -60,7 +60,6 @@ public:
     void ShowExpressAd(const AndroidActivity& activity, WeakListener<IExpressAdInteractionListener> interaction,
                        WeakListener<IDislikeInteractionListener> dislike);
     void Destroy() { destroyed_ = true; }
-    bool destroyed() const { return destroyed_; }
 
 private:
     int slideIntervalMs_ = 0;
