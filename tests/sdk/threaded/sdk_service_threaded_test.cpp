@@ -105,7 +105,6 @@ TEST_F(SDKServiceThreadedTest, ALoginAnsweredWith2000FailsAndForgetsTheStoredDev
     EXPECT_TRUE(Client()._ztAccount.empty());
 }
 
-// Replies of the wrong shape end in the operation's own failure text, never in a success.
 TEST_F(SDKServiceThreadedTest, APlatformLoginTakesTheHeadAndOnlyTheGuestLoginForgetsTheDevice) {
     world.prefs.SetString(PD::kUdidPrefKey, "kept");
     server.Answer(std::string(PD::kLoginPath),
@@ -137,6 +136,7 @@ TEST_F(SDKServiceThreadedTest, APlatformLoginTakesTheHeadAndOnlyTheGuestLoginFor
     EXPECT_EQ(other.prefs.GetString(PD::kUdidPrefKey), "kept");
 }
 
+// Replies of the wrong shape end in the operation's own failure text, never in a success.
 TEST_F(SDKServiceThreadedTest, RepliesOfTheWrongShapeFailWithTheParseFailureText) {
     struct Case {
         const char* reply;
@@ -166,6 +166,22 @@ TEST_F(SDKServiceThreadedTest, RepliesOfTheWrongShapeFailWithTheParseFailureText
             << c.reply << "\n"
             << log.Text();
         EXPECT_TRUE(other.prefs.GetString(PD::kUdidPrefKey).empty()) << c.reply;
+    }
+}
+
+TEST_F(SDKServiceThreadedTest, ASuccessfulLoginReplyWithoutAnAccountLogsNobodyIn) {
+    for (const char* reply : {R"({"code":"0","content":{"nikename":"x"}})", R"({"code":0,"content":{"ztAccount":""}})",
+                              R"({"code":"0","content":[{"ztAccount":"a"}]})"}) {
+        test::LoopbackServer answering;
+        answering.Answer(std::string(PD::kLoginPath), reply);
+        test::ServiceScene other(answering.url());
+        SDKService& service = other.Add<SDKService>("SDKService");
+        std::optional<Outcome> outcome;
+        service.loginWithGuest([&outcome](bool ok, const std::string& text) { outcome = Outcome{ok, text}; });
+        ASSERT_TRUE(other.FramesUntil([&outcome] { return outcome.has_value(); })) << reply;
+        EXPECT_FALSE(outcome->ok) << reply;
+        EXPECT_EQ(outcome->text, "Zantusdk:游客登录json字符解析异常") << reply;
+        EXPECT_TRUE(service._ztAccount.empty()) << reply;
     }
 }
 
