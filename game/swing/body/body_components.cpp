@@ -88,18 +88,18 @@ void ReadRecovery(const Json& f, std::vector<RecoveryObject>& out, TemplateConte
     }
 }
 
-void LoadConnector(ConnectorJoint& j, const Json& f, TemplateContext& c) {
+// The limits and turning speed that the head and the chain-posed limbs share.
+template <class Limb>
+void LoadTurning(Limb& j, const Json& f, TemplateContext& c) {
     eng::ReadFloat(f, "minAngle", j.minAngle, c);
     eng::ReadFloat(f, "maxAngle", j.maxAngle, c);
-    eng::ReadFloat(f, "angleCorrect", j.angleCorrect, c);
     eng::ReadFloat(f, "flexibility", j.flexibility, c);
-    eng::ReadBool(f, "reverseMotion", j.reverseMotion, c);
 }
 
-void LoadHead(HeadJoint& j, const Json& f, TemplateContext& c) {
-    eng::ReadFloat(f, "minAngle", j.minAngle, c);
-    eng::ReadFloat(f, "maxAngle", j.maxAngle, c);
-    eng::ReadFloat(f, "flexibility", j.flexibility, c);
+void LoadConnector(ConnectorJoint& j, const Json& f, TemplateContext& c) {
+    LoadTurning(j, f, c);
+    eng::ReadFloat(f, "angleCorrect", j.angleCorrect, c);
+    eng::ReadBool(f, "reverseMotion", j.reverseMotion, c);
 }
 
 // A number within [min, max]; one outside keeps the field's value and is reported.
@@ -160,7 +160,7 @@ void RegisterBodyComponents(eng::ComponentRegistry& registry) {
     registry.Register<UpperArmJoint>("UpperArmJoint", [](UpperArmJoint& j, const Json& f, TemplateContext& c) {
         LoadConnector(j, f, c);
     });
-    registry.Register<HeadJoint>("HeadJoint", LoadHead);
+    registry.Register<HeadJoint>("HeadJoint", LoadTurning<HeadJoint>);
     registry.Register<LinkJoint>("LinkJoint");
     registry.Register<PlayerAnimation>("PlayerAnimation", LoadPlayerAnimation);
     registry.Register<PlayerAfterimage>("PlayerAfterimage", LoadAfterimage);
