@@ -37,6 +37,9 @@ TEST(JsonLinesAppenderThreadedTest, LinesArriveWholeAndInOrderAndTheLastOnesBefo
         }
     }
     EXPECT_EQ(ReadLines(file), expected);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "the user's alone";
 }
 
 TEST(JsonLinesAppenderThreadedTest, AFullFileMakesRoomSoTheTwoNewestGenerationsStayBounded) {

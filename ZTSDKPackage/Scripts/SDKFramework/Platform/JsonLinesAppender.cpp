@@ -1,5 +1,8 @@
 #include "ZTSDKPackage/Scripts/SDKFramework/Platform/JsonLinesAppender.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -25,8 +28,13 @@ std::string RotateWhenFull(const std::filesystem::path& path, std::uintmax_t max
 
 // Empty on success, else why the batch was lost.
 std::string AppendBatch(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "ab"));
-    if (!file) return "cannot open " + path.string();
+    // The user's alone, like every file the game writes.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    std::unique_ptr<std::FILE, FileCloser> file(descriptor < 0 ? nullptr : ::fdopen(descriptor, "ab"));
+    if (!file) {
+        if (descriptor >= 0) ::close(descriptor);
+        return "cannot open " + path.string();
+    }
     for (const std::string& line : lines) {
         if (std::fwrite(line.data(), 1, line.size(), file.get()) != line.size() ||
             std::fputc('\n', file.get()) == EOF) {
