@@ -1,5 +1,5 @@
 // The pause window, the revive offer and the result window with a record, in both languages at
-// two screen sizes: pictures to look at, and a check that every widget stays on the screen and
+// the two 16:9 sizes, and in English on a tall phone and a tablet: pictures to look at, and a check that every widget stays on the screen and
 // every one-line text fits its box.
 #include <gtest/gtest.h>
 
@@ -109,7 +109,9 @@ TEST_P(EndOfRunScreenshotsTest, TheWindowsThatCloseARun) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, EndOfRunScreenshotsTest,
                          ::testing::Values(Display{{1920, 1080, "zh"}, "1920x1080_zh"}, Display{{1920, 1080, "en"}, "1920x1080_en"},
-                                           Display{{1280, 720, "zh"}, "1280x720_zh"}, Display{{1280, 720, "en"}, "1280x720_en"}),
+                                           Display{{1280, 720, "zh"}, "1280x720_zh"}, Display{{1280, 720, "en"}, "1280x720_en"},
+                                           // A tall phone and a tablet.
+                                           Display{{2400, 1080, "en"}, "2400x1080_en"}, Display{{1440, 1080, "en"}, "1440x1080_en"}),
                          [](const ::testing::TestParamInfo<Display>& info) { return std::string(info.param.name); });
 
 }  // namespace
