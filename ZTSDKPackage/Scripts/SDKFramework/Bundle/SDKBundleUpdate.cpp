@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Bundle/BundlePath.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/HttpTransport.h"
@@ -23,13 +24,30 @@ namespace zt {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 
 eng::SceneInstance<SDKBundleUpdate> g_instance;
 
 std::string ValueText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Parses a version list into a sorted object, whose lookups stay fast however many members a list
+// holds (an order-keeping object finds each key by a linear search), and notes the names of the
+// "resource" members in the order the text gives them.
+Json ParseNotingResourceOrder(std::string_view text, std::vector<std::string>& order) {
+    std::string topKey;
+    const Json::parser_callback_t note = [&topKey, &order](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event != Json::parse_event_t::key) return true;
+        if (depth == 1) {
+            topKey = parsed.get<std::string>();
+        } else if (depth == 2 && topKey == "resource") {
+            order.push_back(parsed.get<std::string>());
+        }
+        return true;
+    };
+    return Json::parse(text, note);
 }
 
 HttpExchange Download(std::string url, std::size_t maxBytes) {
@@ -135,8 +153,9 @@ void SDKBundleUpdate::HandleServerList(bool ok, const std::string& textOrError, 
 void SDKBundleUpdate::ParseVersionFile(std::string_view text, VersionList& dictionary, int flag) {
     if (text.empty()) return;
     Json value;
+    std::vector<std::string> order;
     try {
-        value = Json::parse(text);
+        value = ParseNotingResourceOrder(text, order);
     } catch (const Json::exception& error) {
         eng::Log::Error(error.what());
         return;
@@ -152,7 +171,13 @@ void SDKBundleUpdate::ParseVersionFile(std::string_view text, VersionList& dicti
     if (!value.is_object() || !value.contains("resource")) return;
     const Json& resource = value["resource"];
     if (!resource.is_object()) return;
-    for (const auto& member : resource.items()) dictionary.emplace_back(member.key(), ValueText(member.value()));
+    std::unordered_set<std::string_view> added;
+    for (const std::string& name : order) {
+        const auto member = resource.find(name);
+        if (member != resource.end() && added.insert(member.key()).second) {
+            dictionary.emplace_back(name, ValueText(*member));
+        }
+    }
 }
 
 void SDKBundleUpdate::CompareVersion() {

@@ -83,8 +83,8 @@ private:
 
     FinishCallback finishAction_;
     std::string currentVersion_;
-    nlohmann::ordered_json jdLocalFile_;
-    nlohmann::ordered_json jdServerFile_;
+    nlohmann::json jdLocalFile_;
+    nlohmann::json jdServerFile_;
     std::vector<std::string> needDownFiles_;
     bool needUpdateLocalVersionFile_ = false;
     int totalUpdateFileCount_ = 0;
