@@ -339,6 +339,9 @@ def ai_template(role, rig, clip):
     tune = tuning(role)
     children, grip = body_children(role, rig, tune, clip)
     children = [prefixed(child, "Role/") for child in children]
+    # Opponents show no afterimage: the combo it follows is the player's.
+    body = next(child for child in children if child["name"] == "Body")
+    body["components"] = [c for c in body["components"] if c["type"] != "GhostTrail"]
     joint, animation = body_components(rig, clip, prefix="Role/")
     return {
         "name": f"{role}AI",
