@@ -16,7 +16,6 @@
 #include "game/ai/ai_physx.h"
 #include "game/ai/ai_player_state_machine.h"
 #include "game/ai/ai_rope.h"
-#include "game/devtools/quick_start.h"
 #include "game/flow/automatic_destroy.h"
 #include "game/flow/follow_object.h"
 #include "game/flow/game_manager.h"
@@ -199,7 +198,6 @@ void RegisterGameComponents(eng::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
     registry.Register<GameSave>("GameSave");
     registry.Register<Initialization>("Initialization", LoadInitialization);
-    registry.Register<QuickStart>("QuickStart");
     registry.Register<AutomaticDestroy>("AutomaticDestroy", [](AutomaticDestroy& a, const Json& f, TemplateContext& c) {
         eng::ReadFloat(f, "time", a.time, c);
     });

@@ -9,9 +9,11 @@
 #include "engine/ui/registration.h"
 #include "engine/ui/text.h"
 #include "game/ui/end_of_run/end_of_run_components.h"
+#include "game/ui/menu/menu_components.h"
 #include "game/ui/notice_ui.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_match_element.h"
+#include "game/ui/window_keys.h"
 
 namespace vs {
 namespace {
@@ -51,6 +53,8 @@ void RegisterUIWindows(eng::ComponentRegistry& registry) {
         eng::ReadComponentRef<eng::Text>(f, "messageText", w.messageText, c);
         eng::ReadComponentRef<eng::Button>(f, "okButton", w.okButton, c);
     });
+    RegisterMenuWindows(registry);
+    registry.Register<WindowKeys>("WindowKeys");
 }
 
 }  // namespace vs
