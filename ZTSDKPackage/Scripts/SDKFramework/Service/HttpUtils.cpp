@@ -63,13 +63,14 @@ void Report(const HttpReply& reply, const std::string& failureLine, const TimedC
 // Runs the exchange on a new thread; the failure line goes to the main thread's log. When no
 // thread can be had, the request fails at once like any network failure.
 void Perform(HttpExchange exchange, std::string_view failureLine, TimedCallback callback) {
-    auto shared = std::make_shared<std::pair<HttpExchange, TimedCallback>>(std::move(exchange), std::move(callback));
+    // Shared with the thread, so that the callback is still at hand when no thread could take it.
+    auto request = std::make_shared<std::pair<HttpExchange, TimedCallback>>(std::move(exchange), std::move(callback));
     try {
-        std::thread([shared, failureLine = std::string(failureLine)] {
-            Report(PerformExchange(shared->first), failureLine, shared->second);
+        std::thread([request, failureLine = std::string(failureLine)] {
+            Report(PerformExchange(request->first), failureLine, request->second);
         }).detach();
     } catch (const std::system_error& error) {
-        Report({.ok = false, .body = {}, .error = error.what()}, std::string(failureLine), shared->second);
+        Report({.ok = false, .body = {}, .error = error.what()}, std::string(failureLine), request->second);
     }
 }
 
