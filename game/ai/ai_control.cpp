@@ -57,7 +57,10 @@ void AIControl::OnDestroy() {
     started_.Reset();
 }
 
+// It leaves its start rope as the player does: pushed to the same speed, with the swing boost.
 void AIControl::OnGameStart() {
+    hasStarted_ = true;
+    if (AIPhysx* body = physx.get()) body->PushOff();
     SetToggle(AIParameter::start);
 }
 

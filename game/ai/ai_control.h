@@ -53,6 +53,8 @@ public:
     void SetComboBuff(int value);
     float comboVelocity() const;
     bool isSprinting() const;
+    // The match it was made for has begun.
+    bool hasStarted() const { return hasStarted_; }
 
     // Shoots the rope at a world point; false when nothing hookable lies there or it takes no rope.
     bool Launch(eng::Vec2 pos);
@@ -76,6 +78,7 @@ private:
     void TouchGround();
     void SetToggle(const char* name);
 
+    bool hasStarted_ = false;
     int _specialThingNumber = 0;
     int _comboBuff = 0;
     eng::Subscription started_;

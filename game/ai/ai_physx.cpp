@@ -47,6 +47,11 @@ float AIPhysx::GetGroundDistance() const {
     return owner ? owner->groundDistance() : -1;
 }
 
+bool AIPhysx::InPlay() const {
+    const AIControl* owner = controller.get();
+    return owner && owner->hasStarted();
+}
+
 void AIPhysx::OnSprintEnd() {
     if (AIControl* owner = controller.get()) owner->Sprint(false);
 }

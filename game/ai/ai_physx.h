@@ -20,6 +20,8 @@ public:
     float GetGroundDistance() const override;
     void StartSlow() override {}
     void StopSlow() override {}
+    // Until its own start it only rocks on its start rope, also while a restarted match seeks it.
+    bool InPlay() const override;
 
     void Awake() override;
     void Start() override;

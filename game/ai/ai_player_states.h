@@ -35,9 +35,11 @@ public:
     float nextAngle = 0;
     float nextVelocity = 0;
 
-    // Whether an opponent swinging at this angle from straight below its anchor lets go now.
-    static bool ReachedRelease(const ReleasePoint& point, float angle, bool isClockwise, int cycleNumber,
-                               float squaredSpeed);
+    // Whether an opponent swinging at this angle from straight below its anchor lets go now. Only
+    // on the rising side ahead of the anchor: a swing that loops over the top turns forward on the
+    // far side too, and letting go there throws it backward.
+    static bool ReachedRelease(const ReleasePoint& point, float angle, bool isClockwise, bool aheadOfAnchor,
+                               int cycleNumber, float squaredSpeed);
 
     void OnEnter() override;
     void OnExit() override { LogDiagnostic(kRopeLog.exit); }

@@ -12,9 +12,9 @@
 
 namespace vs {
 
-bool RopeState::ReachedRelease(const ReleasePoint& point, float angle, bool isClockwise, int cycleNumber,
-                               float squaredSpeed) {
-    if (isClockwise || std::fabs(angle - point.nextAngle) >= AngleTolerance) return false;
+bool RopeState::ReachedRelease(const ReleasePoint& point, float angle, bool isClockwise, bool aheadOfAnchor,
+                               int cycleNumber, float squaredSpeed) {
+    if (isClockwise || !aheadOfAnchor || std::fabs(angle - point.nextAngle) >= AngleTolerance) return false;
     return cycleNumber > point.nextCycle || squaredSpeed > point.nextVelocity;
 }
 
@@ -45,7 +45,8 @@ void RopeState::OnUpdate() {
     }
     const float angle = MathTool::RelativeVerticalAngle(body->position(), body->origin());
     const float squaredSpeed = body->velocity().SqrLength();
-    if (!ReachedRelease({nextCycle, nextAngle, nextVelocity}, angle, body->isClockwise, body->cycleNumber,
+    const bool ahead = body->position().x > body->origin().x;
+    if (!ReachedRelease({nextCycle, nextAngle, nextVelocity}, angle, body->isClockwise, ahead, body->cycleNumber,
                         squaredSpeed)) {
         return;
     }

@@ -127,12 +127,16 @@ void PlayerPhysx::RopeMotion() {
     prevPosition = position();
     SetPosition(position() + u * Damping + gravityTerm);
     acceleration = {};
-    const GameManager* gm = GameManager::existing();
-    if (!gm || gm->isWaiting || !gm->isGaming) {
+    if (!InPlay()) {
         RopeMotionInReady();
     } else {
         RopeMotionInPlay();
     }
+}
+
+bool PlayerPhysx::InPlay() const {
+    const GameManager* gm = GameManager::existing();
+    return gm && gm->isGaming && !gm->isWaiting;
 }
 
 float PlayerPhysx::SwingAngle() const {

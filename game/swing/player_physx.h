@@ -102,6 +102,8 @@ protected:
     bool RopeHoldsFlyingAnimal() const;
     // True while the run is on and the world is not held (or when the game waits for a tap).
     bool SimulationRuns() const;
+    // Whether the swing scores and is boosted, or only rocks as it hangs before a start.
+    virtual bool InPlay() const;
 
 private:
     eng::Routine AddForceRoutine();

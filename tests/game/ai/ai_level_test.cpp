@@ -73,21 +73,24 @@ TEST(RopeStateReleaseTest, LetsGoSwingingForwardAtItsAngleAfterEnoughSwingsOrSpe
     struct Case {
         float angle;
         bool clockwise;
+        bool ahead;
         int cycles;
         float squaredSpeed;
         bool releases;
         const char* why;
     };
     const Case cases[] = {
-        {1.1f, false, 1, 0, true, "the first forward swing is already more than a hard opponent waits for"},
-        {1.1f, false, 0, 0.06f, true, "fast enough on the swing it connected on"},
-        {1.1f, false, 0, 0.04f, false, "neither a swing done nor fast enough"},
-        {1.1f, true, 5, 1, false, "swinging backward"},
-        {1.16f, false, 5, 1, false, "past the release angle"},
-        {1.06f, false, 5, 1, true, "within the angle tolerance"},
+        {1.1f, false, true, 1, 0, true, "the first forward swing is already more than a hard opponent waits for"},
+        {1.1f, false, true, 0, 0.06f, true, "fast enough on the swing it connected on"},
+        {1.1f, false, true, 0, 0.04f, false, "neither a swing done nor fast enough"},
+        {1.1f, true, true, 5, 1, false, "swinging backward"},
+        {1.1f, false, false, 5, 1, false, "turning forward behind the anchor, over the top of a loop"},
+        {1.16f, false, true, 5, 1, false, "past the release angle"},
+        {1.06f, false, true, 5, 1, true, "within the angle tolerance"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(RopeState::ReachedRelease(hard, c.angle, c.clockwise, c.cycles, c.squaredSpeed), c.releases) << c.why;
+        EXPECT_EQ(RopeState::ReachedRelease(hard, c.angle, c.clockwise, c.ahead, c.cycles, c.squaredSpeed), c.releases)
+            << c.why;
     }
 }
 
