@@ -21,8 +21,8 @@ TEST(ServicePackageLayeringTest, NoFileOfTheServiceLayerIncludesTheGame) {
         std::ifstream in(entry.path());
         std::string line;
         for (int number = 1; std::getline(in, line); ++number) {
-            EXPECT_FALSE(std::regex_search(line, include)) << entry.path().lexically_relative(package).generic_string()
-                                                           << ":" << number << ": " << line;
+            EXPECT_FALSE(std::regex_search(line, include))
+                << entry.path().lexically_relative(package).generic_string() << ":" << number << ": " << line;
         }
     }
     EXPECT_GT(files, 0);

@@ -15,7 +15,8 @@ namespace {
 
 const SDKUnitState& Unit(const SDKConfigData& data, std::string_view name) {
     const auto& units = data.GetAllSDKState();
-    const auto found = std::find_if(units.begin(), units.end(), [name](const SDKUnitState& u) { return u.sdkName == name; });
+    const auto found =
+        std::find_if(units.begin(), units.end(), [name](const SDKUnitState& u) { return u.sdkName == name; });
     EXPECT_NE(found, units.end()) << name;
     return *found;
 }
@@ -70,14 +71,24 @@ TEST(SDKConfigReaderTest, AValueOfTheWrongShapeCostsOnlyThatValue) {
         {"not an object", "[1, 2]", {}, true},
         {"no unit list", R"({"units": []})", {}, true},
         {"unit list not an array", R"({"allState": {"sdkName": "Umeng"}})", {}, true},
-        {"selected not a bool", R"({"allState": [{"sdkName": "Umeng", "selected": "true"},
-            {"sdkName": "TouTiaoAds", "selected": true}]})", {"TouTiaoAds"}, true},
-        {"switch not a bool", R"({"allState": [{"sdkName": "TouTiaoAds", "selected": true, "videoSelected": 0}]})",
-         {"TouTiaoAds"}, true},
-        {"switch false", R"({"allState": [{"sdkName": "TouTiaoAds", "selected": true, "videoSelected": false}]})",
-         {"TouTiaoAds"}, false},
-        {"name not a string", R"({"allState": [{"sdkName": 14, "selected": true}, 7, null,
-            {"sdkName": "Umeng", "selected": true}]})", {"Umeng"}, true},
+        {"selected not a bool",
+         R"({"allState": [{"sdkName": "Umeng", "selected": "true"},
+            {"sdkName": "TouTiaoAds", "selected": true}]})",
+         {"TouTiaoAds"},
+         true},
+        {"switch not a bool",
+         R"({"allState": [{"sdkName": "TouTiaoAds", "selected": true, "videoSelected": 0}]})",
+         {"TouTiaoAds"},
+         true},
+        {"switch false",
+         R"({"allState": [{"sdkName": "TouTiaoAds", "selected": true, "videoSelected": false}]})",
+         {"TouTiaoAds"},
+         false},
+        {"name not a string",
+         R"({"allState": [{"sdkName": 14, "selected": true}, 7, null,
+            {"sdkName": "Umeng", "selected": true}]})",
+         {"Umeng"},
+         true},
     };
     for (const Case& c : cases) {
         eng::test::LogCapture log;
@@ -101,7 +112,8 @@ TEST(SDKConfigReaderTest, ReadsTheResourceAndFallsBackToTheDefaultsWithoutIt) {
     EXPECT_TRUE(SelectedNames(SDKConfigReader::ReadConfigData(without)).empty());
 
     std::filesystem::create_directories(root.path() / "Configs");
-    std::ofstream(root.path() / "Configs/SDKConfig.json") << R"({"allState": [{"sdkName": "Umeng", "selected": true}]})";
+    std::ofstream(root.path() / "Configs/SDKConfig.json")
+        << R"({"allState": [{"sdkName": "Umeng", "selected": true}]})";
     eng::Resources with({root.path()});
     EXPECT_EQ(SelectedNames(SDKConfigReader::ReadConfigData(with)), std::vector<std::string>{"Umeng"});
 }
@@ -127,7 +139,8 @@ TEST(SDKConfigReaderTest, KindsAndThemesAreTheFirstNameFoundInTheText) {
 TEST(SDKUnitStateTest, ListenersHearRealChangesWithTheTypeAndTheSelection) {
     SDKUnitState unit(SDKPackageTheme::Ads, "Ads_TouTiaoAds", "TouTiaoAds");
     std::vector<std::pair<std::string, bool>> heard;
-    eng::Subscription listening = unit.AddListener([&](const std::string& type, bool selected) { heard.emplace_back(type, selected); });
+    eng::Subscription listening =
+        unit.AddListener([&](const std::string& type, bool selected) { heard.emplace_back(type, selected); });
     unit.setSelected(false);
     unit.setVideoSelected(true);
     EXPECT_TRUE(heard.empty()) << "no change, no call";

@@ -62,19 +62,22 @@ TEST_F(SDKFactoryTest, AnUnknownClassOrOneWithoutTheInterfaceGivesNothingAndSays
         const char* className;
         const char* logged;
     };
-    for (const Case c : {Case{"NoSuchSDKManager", "NoSuchSDKManager"}, Case{"NotAnAdapterSDKManager", "NotAnAdapterSDKManager"}}) {
+    for (const Case c :
+         {Case{"NoSuchSDKManager", "NoSuchSDKManager"}, Case{"NotAnAdapterSDKManager", "NotAnAdapterSDKManager"}}) {
         log.Clear();
-        EXPECT_FALSE(SDKFactory::CreateSceneInstance<IGameCenterManager>(scene, c.className, true, kClasses)) << c.className;
-        const bool named = std::any_of(log.lines().begin(), log.lines().end(),
-                                       [&](const std::string& line) { return line.find(c.logged) != std::string::npos; });
+        EXPECT_FALSE(SDKFactory::CreateSceneInstance<IGameCenterManager>(scene, c.className, true, kClasses))
+            << c.className;
+        const bool named = std::any_of(log.lines().begin(), log.lines().end(), [&](const std::string& line) {
+            return line.find(c.logged) != std::string::npos;
+        });
         EXPECT_TRUE(named) << log.Text();
     }
     EXPECT_EQ(scene.Find("NoSuchSDKManager"), nullptr);
 }
 
 TEST_F(SDKFactoryTest, TheBuildKnowsItsFourAdapters) {
-    for (const char* name : {"UmengSDKManager", "TouTiaoAdsInterSDKManager", "TouTiaoAdsVideoSDKManager",
-                             "TouTiaoAdsBannerSDKManager"}) {
+    for (const char* name :
+         {"UmengSDKManager", "TouTiaoAdsInterSDKManager", "TouTiaoAdsVideoSDKManager", "TouTiaoAdsBannerSDKManager"}) {
         EXPECT_NE(SDKFactory::FindClass(BuiltInAdapterClasses(), name), nullptr) << name;
     }
 }

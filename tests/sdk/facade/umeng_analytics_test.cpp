@@ -48,7 +48,8 @@ TEST(UmengAnalyticsTest, EachCallIsOneJsonLineWithTimeTypeAndItsFields) {
         {{"time", 1798761600}, {"type", "finishLevel"}, {"level", "普通模式"}},
         {{"time", 1798761600}, {"type", "pageEnd"}, {"page", "Main"}},
     };
-    EXPECT_EQ(Lines(data.path() / UmengAnalytics::kFileName), expected) << "nothing before Start; the key is not written";
+    EXPECT_EQ(Lines(data.path() / UmengAnalytics::kFileName), expected)
+        << "nothing before Start; the key is not written";
 }
 
 TEST(UmengAnalyticsTest, AFileThatCannotBeWrittenIsReportedAndCostsNothingElse) {
@@ -91,12 +92,15 @@ TEST_F(UmengSDKManagerTest, PagesAreTimedOneAtATimeAndTheSamePageTwiceSendsNothi
         {{"type", "pageBegin"}, {"page", "Shop"}},
     };
     EXPECT_EQ(Sent(umeng), expected);
-    EXPECT_NE(std::find(log.lines().begin(), log.lines().end(), "结束：Main  开始:Shop"), log.lines().end()) << log.Text();
+    EXPECT_NE(std::find(log.lines().begin(), log.lines().end(), "结束：Main  开始:Shop"), log.lines().end())
+        << log.Text();
 }
 
 TEST_F(UmengSDKManagerTest, EventValuesAreSentAsTheirTexts) {
     UmengSDKManager& umeng = Make();
-    umeng.EventCount("reward", EventValues{{"coins", std::int64_t{3}}, {"doubled", true}, {"share", 0.5}, {"role", std::string("Ninja")}});
+    umeng.EventCount(
+        "reward",
+        EventValues{{"coins", std::int64_t{3}}, {"doubled", true}, {"share", 0.5}, {"role", std::string("Ninja")}});
     const nlohmann::json attributes = {{"coins", "3"}, {"doubled", "True"}, {"share", "0.5"}, {"role", "Ninja"}};
     EXPECT_EQ(Sent(umeng).back()["attributes"], attributes);
 }

@@ -56,15 +56,25 @@ void TouTiaoAdsBannerSDKManager::HideBanner() {
     bannerIsShowing = false;
 }
 
-void TouTiaoAdsBannerSDKManager::OnAdClicked() { eng::Log::Error("express Banner OnAdClicked"); }
-void TouTiaoAdsBannerSDKManager::OnAdShow() { eng::Log::Error("express Banner OnAdShow"); }
+void TouTiaoAdsBannerSDKManager::OnAdClicked() {
+    eng::Log::Error("express Banner OnAdClicked");
+}
+void TouTiaoAdsBannerSDKManager::OnAdShow() {
+    eng::Log::Error("express Banner OnAdShow");
+}
 void TouTiaoAdsBannerSDKManager::OnAdViewRenderError(int, const std::string&) {
     eng::Log::Error("express Banner OnAdViewRenderError ");
 }
-void TouTiaoAdsBannerSDKManager::OnAdViewRenderSucc(float, float) { eng::Log::Error("express Banner OnAdViewRenderSucc"); }
-void TouTiaoAdsBannerSDKManager::OnAdClose() { eng::Log::Error("express Banner OnAdClose "); }
+void TouTiaoAdsBannerSDKManager::OnAdViewRenderSucc(float, float) {
+    eng::Log::Error("express Banner OnAdViewRenderSucc");
+}
+void TouTiaoAdsBannerSDKManager::OnAdClose() {
+    eng::Log::Error("express Banner OnAdClose ");
+}
 
-void TouTiaoAdsBannerSDKManager::OnCancel() { eng::Log::Error("express Banner dislike OnCancel"); }
+void TouTiaoAdsBannerSDKManager::OnCancel() {
+    eng::Log::Error("express Banner dislike OnCancel");
+}
 
 void TouTiaoAdsBannerSDKManager::OnSelected(int /*index*/, const std::string& reason, bool /*enforce*/) {
     eng::Log::Error("express Banner dislike OnSelected:" + reason);

@@ -41,7 +41,8 @@ void TouTiaoAdsInterSDKManager::LoadAd() {
 void TouTiaoAdsInterSDKManager::OnFullScreenVideoAdLoad(std::shared_ptr<pangle::FullScreenVideoAd> ad) {
     eng::Log::Info("OnFullScreenAdLoad");
     if (!ad) return;
-    ad->SetFullScreenVideoAdInteractionListener(WeakListener<pangle::IFullScreenVideoAdInteractionListener>(*this, Life()));
+    ad->SetFullScreenVideoAdInteractionListener(
+        WeakListener<pangle::IFullScreenVideoAdInteractionListener>(*this, Life()));
     fullScreenVideoAd = std::move(ad);
     onInterEvent.Raise(InterEventType::OnInterLoaded, true);
 }
@@ -65,7 +66,8 @@ void TouTiaoAdsInterSDKManager::PlayInter(ResultCallback callback) {
     eng::Log::Error("请先插屏加载广告");
     LoadAd();
     EngineAds* fallback = EngineAds::existing();
-    if (fallback && fallback->IsReady(SDKData::ENGINE_ADS_INTER_PLACEMENT)) fallback->Show(SDKData::ENGINE_ADS_INTER_PLACEMENT);
+    if (fallback && fallback->IsReady(SDKData::ENGINE_ADS_INTER_PLACEMENT))
+        fallback->Show(SDKData::ENGINE_ADS_INTER_PLACEMENT);
 }
 
 void TouTiaoAdsInterSDKManager::PlayInter(ResultCallback callback, std::string_view /*args*/) {
@@ -90,9 +92,17 @@ void TouTiaoAdsInterSDKManager::OnAdClose() {
     LoadAd();
 }
 
-void TouTiaoAdsInterSDKManager::OnAdVideoBarClick() { eng::Log::Info("fullScreenVideoAd bar click"); }
-void TouTiaoAdsInterSDKManager::OnVideoComplete() { eng::Log::Info("fullScreenVideoAd complete"); }
-void TouTiaoAdsInterSDKManager::OnVideoError() { eng::Log::Info("fullScreenVideoAd OnVideoError"); }
-void TouTiaoAdsInterSDKManager::OnSkippedVideo() { eng::Log::Info("fullScreenVideoAd OnSkippedVideo"); }
+void TouTiaoAdsInterSDKManager::OnAdVideoBarClick() {
+    eng::Log::Info("fullScreenVideoAd bar click");
+}
+void TouTiaoAdsInterSDKManager::OnVideoComplete() {
+    eng::Log::Info("fullScreenVideoAd complete");
+}
+void TouTiaoAdsInterSDKManager::OnVideoError() {
+    eng::Log::Info("fullScreenVideoAd OnVideoError");
+}
+void TouTiaoAdsInterSDKManager::OnSkippedVideo() {
+    eng::Log::Info("fullScreenVideoAd OnSkippedVideo");
+}
 
 }  // namespace zt

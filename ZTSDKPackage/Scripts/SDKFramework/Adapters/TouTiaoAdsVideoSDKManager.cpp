@@ -68,10 +68,10 @@ void TouTiaoAdsVideoSDKManager::PlayVideo(ResultCallback callback) {
     EngineAds* fallback = EngineAds::existing();
     if (!fallback || !fallback->IsReady(SDKData::ENGINE_ADS_VIDEO_PLACEMENT)) return;
     fallback->Show(SDKData::ENGINE_ADS_VIDEO_PLACEMENT, {eng::Guarded(Life(), [this](ShowResult result) {
-        const bool finished = result == ShowResult::Finished;
-        if (onVideoCloseEvent) onVideoCloseEvent(finished);
-        onVideoEvent.Raise(VideoEventType::OnVideoClose, finished);
-    })});
+                       const bool finished = result == ShowResult::Finished;
+                       if (onVideoCloseEvent) onVideoCloseEvent(finished);
+                       onVideoEvent.Raise(VideoEventType::OnVideoClose, finished);
+                   })});
 }
 
 void TouTiaoAdsVideoSDKManager::PlayVideo(ResultCallback callback, std::string_view /*args*/) {
@@ -100,8 +100,14 @@ void TouTiaoAdsVideoSDKManager::OnRewardVerify(bool verified, int amount, const 
                    " name:" + name);
 }
 
-void TouTiaoAdsVideoSDKManager::OnAdVideoBarClick() { eng::Log::Info("rewardVideoAd bar click"); }
-void TouTiaoAdsVideoSDKManager::OnVideoComplete() { eng::Log::Info("rewardVideoAd complete"); }
-void TouTiaoAdsVideoSDKManager::OnVideoError() { eng::Log::Error("rewardVideoAd error"); }
+void TouTiaoAdsVideoSDKManager::OnAdVideoBarClick() {
+    eng::Log::Info("rewardVideoAd bar click");
+}
+void TouTiaoAdsVideoSDKManager::OnVideoComplete() {
+    eng::Log::Info("rewardVideoAd complete");
+}
+void TouTiaoAdsVideoSDKManager::OnVideoError() {
+    eng::Log::Error("rewardVideoAd error");
+}
 
 }  // namespace zt

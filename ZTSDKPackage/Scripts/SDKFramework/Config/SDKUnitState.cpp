@@ -36,9 +36,17 @@ void SDKUnitState::Change(bool& field, bool value) {
     onSelectedChange_.Raise(sdkType, _selected);
 }
 
-void SDKUnitState::setSelected(bool value) { Change(_selected, value); }
-void SDKUnitState::setBannerSelected(bool value) { Change(_bannerSelected, value); }
-void SDKUnitState::setInterSelected(bool value) { Change(_interSelected, value); }
-void SDKUnitState::setVideoSelected(bool value) { Change(_videoSelected, value); }
+void SDKUnitState::setSelected(bool value) {
+    Change(_selected, value);
+}
+void SDKUnitState::setBannerSelected(bool value) {
+    Change(_bannerSelected, value);
+}
+void SDKUnitState::setInterSelected(bool value) {
+    Change(_interSelected, value);
+}
+void SDKUnitState::setVideoSelected(bool value) {
+    Change(_videoSelected, value);
+}
 
 }  // namespace zt

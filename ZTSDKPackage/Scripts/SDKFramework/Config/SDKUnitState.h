@@ -21,7 +21,9 @@ public:
     SDKUnitState(const SDKUnitState& other);
     SDKUnitState& operator=(const SDKUnitState& other);
 
-    [[nodiscard]] eng::Subscription AddListener(Listener listener) { return onSelectedChange_.Listen(std::move(listener)); }
+    [[nodiscard]] eng::Subscription AddListener(Listener listener) {
+        return onSelectedChange_.Listen(std::move(listener));
+    }
     void RemoveListener(eng::Subscription& subscription) { subscription.Reset(); }
 
     SDKUnitInfo sdkInfo;

@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < read.allState.size(); ++i) {
         const zt::SDKUnitState& unit = read.allState[i];
         const zt::SDKUnitState& plain = defaults.allState[i];
-        if (unit.sdkName != plain.sdkName || unit.sdkType != plain.sdkType || unit.sdkTheme != plain.sdkTheme) std::abort();
+        const bool sameUnit =
+            unit.sdkName == plain.sdkName && unit.sdkType == plain.sdkType && unit.sdkTheme == plain.sdkTheme;
+        if (!sameUnit) std::abort();
         if (unit.selected() && !selected.count(unit.sdkName)) std::abort();
         const bool switchesUntouched = unit.bannerSelected() && unit.interSelected() && unit.videoSelected();
         if (!switchesUntouched && (!unit.selected() || unit.sdkTheme != zt::SDKPackageTheme::Ads)) std::abort();

@@ -7,12 +7,14 @@ namespace zt {
 namespace {
 
 std::int64_t SecondsSinceEpoch() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 }  // namespace
 
-UmengAnalytics::UmengAnalytics(std::filesystem::path dataFolder) : now(SecondsSinceEpoch), dataFolder_(std::move(dataFolder)) {}
+UmengAnalytics::UmengAnalytics(std::filesystem::path dataFolder)
+    : now(SecondsSinceEpoch), dataFolder_(std::move(dataFolder)) {}
 
 void UmengAnalytics::Start(std::string_view /*appKey*/, std::string_view channel) {
     if (!appender_) appender_ = std::make_unique<JsonLinesAppender>(dataFolder_ / kFileName);
@@ -27,10 +29,18 @@ void UmengAnalytics::Record(std::string_view type, nlohmann::json fields) {
     appender_->Append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-void UmengAnalytics::OnPageBegin(std::string_view page) { Record("pageBegin", {{"page", page}}); }
-void UmengAnalytics::OnPageEnd(std::string_view page) { Record("pageEnd", {{"page", page}}); }
-void UmengAnalytics::Event(std::string_view id) { Record("event", {{"id", id}}); }
-void UmengAnalytics::Event(std::string_view id, std::string_view label) { Record("event", {{"id", id}, {"label", label}}); }
+void UmengAnalytics::OnPageBegin(std::string_view page) {
+    Record("pageBegin", {{"page", page}});
+}
+void UmengAnalytics::OnPageEnd(std::string_view page) {
+    Record("pageEnd", {{"page", page}});
+}
+void UmengAnalytics::Event(std::string_view id) {
+    Record("event", {{"id", id}});
+}
+void UmengAnalytics::Event(std::string_view id, std::string_view label) {
+    Record("event", {{"id", id}, {"label", label}});
+}
 void UmengAnalytics::Event(std::string_view id, const Attributes& attributes) {
     Record("event", {{"id", id}, {"attributes", attributes}});
 }
@@ -40,11 +50,21 @@ void UmengAnalytics::Buy(std::string_view item, int amount, double price) {
 void UmengAnalytics::Use(std::string_view item, int amount, double price) {
     Record("use", {{"item", item}, {"amount", amount}, {"price", price}});
 }
-void UmengAnalytics::Bonus(double amount, int source) { Record("bonus", {{"amount", amount}, {"source", source}}); }
-void UmengAnalytics::SetUserLevel(int level) { Record("setUserLevel", {{"level", level}}); }
-void UmengAnalytics::StartLevel(std::string_view level) { Record("startLevel", {{"level", level}}); }
-void UmengAnalytics::FinishLevel(std::string_view level) { Record("finishLevel", {{"level", level}}); }
-void UmengAnalytics::FailLevel(std::string_view level) { Record("failLevel", {{"level", level}}); }
+void UmengAnalytics::Bonus(double amount, int source) {
+    Record("bonus", {{"amount", amount}, {"source", source}});
+}
+void UmengAnalytics::SetUserLevel(int level) {
+    Record("setUserLevel", {{"level", level}});
+}
+void UmengAnalytics::StartLevel(std::string_view level) {
+    Record("startLevel", {{"level", level}});
+}
+void UmengAnalytics::FinishLevel(std::string_view level) {
+    Record("finishLevel", {{"level", level}});
+}
+void UmengAnalytics::FailLevel(std::string_view level) {
+    Record("failLevel", {{"level", level}});
+}
 
 void UmengAnalytics::Flush() {
     if (appender_) appender_->Flush();
