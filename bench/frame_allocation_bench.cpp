@@ -58,6 +58,7 @@ struct FrameTally {
 // frame does neither. A match first waits for its three opponents.
 void CountFrameAllocations(benchmark::State& state, bool match) {
     GameOptions options;
+    options.preloadAssets = true;  // frames as after the logo
     options.autoplay = true;
     testing::GameHarness game(options);
     GameManager* gm = GameManager::instance();

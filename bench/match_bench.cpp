@@ -10,6 +10,7 @@ namespace {
 
 void MatchRunFrame(benchmark::State& state) {
     vs::GameOptions options;
+    options.preloadAssets = true;  // frames as after the logo
     options.autoplay = true;
     vs::testing::GameHarness game(options);
     vs::GameManager* gm = vs::GameManager::existing();

@@ -58,6 +58,7 @@ BENCHMARK(Box2DRopeStep);
 // frames, so that every run times the same stretch of the run.
 void SwingingRunFrame(benchmark::State& state) {
     vs::GameOptions options;
+    options.preloadAssets = true;  // frames as after the logo
     options.autoplay = true;
     vs::testing::GameHarness game(options);
     game.Step(120);

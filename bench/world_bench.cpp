@@ -33,6 +33,7 @@ BENCHMARK(GenerateCycle)->Arg(0)->Arg(1)->Arg(2)->ArgName("theme")->Unit(benchma
 // A frame of an autoplayed run moved on to 2,000 m, with every kind of element active.
 void RunFrameAt2000m(benchmark::State& state) {
     vs::GameOptions options;
+    options.preloadAssets = true;  // frames as after the logo
     options.autoplay = true;
     vs::testing::GameHarness game(options);
     vs::GameManager* gm = vs::GameManager::instance();

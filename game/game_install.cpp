@@ -17,6 +17,7 @@
 #include "game/devtools/quick_start.h"
 #include "game/devtools/run_trace.h"
 #include "game/devtools/session_tally.h"
+#include "game/flow/asset_preloader.h"
 #include "game/game_components.h"
 #include "game/game_layers.h"
 #include "game/hud/guide/spotlight_shader.h"
@@ -84,6 +85,11 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
         report["results"] = tally.results();
         report["coins"] = tally.coins();
     }));
+    if (options.skipIntro && options.preloadAssets) {
+        eng::GameObject& preloaded = scene.CreateObject("Preloaded Assets");
+        scene.DontDestroyOnLoad(preloaded);
+        preloaded.AddComponent<AssetPreloader>().LoadAllNow();
+    }
     engine.sceneManager().LoadScene(options.skipIntro ? "Game" : "Initialization");
 }
 

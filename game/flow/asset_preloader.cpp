@@ -138,18 +138,29 @@ void AssetPreloader::OnDestroy() {
 }
 
 void AssetPreloader::Update() {
-    if (!fontLoaded_) {
-        fontLoaded_ = true;
-        if (eng::Renderer* renderer = scene().Service<eng::Renderer>()) renderer->font();
-        return;
-    }
+    if (!fontLoaded_) return LoadFont();
     eng::Resources* resources = scene().Service<eng::Resources>();
     if (!resources || done()) return;
     const auto spread = static_cast<std::size_t>(std::max(0, ++frame_ - kLeadFrames));
-    const std::size_t due = std::min(jobs_.size(), (jobs_.size() * spread + kFrames - 1) / kFrames);
+    LoadUpTo(*resources, std::min(jobs_.size(), (jobs_.size() * spread + kFrames - 1) / kFrames));
+}
+
+void AssetPreloader::LoadAllNow() {
+    if (!fontLoaded_) LoadFont();
+    if (eng::Resources* resources = scene().Service<eng::Resources>(); resources && !done()) {
+        LoadUpTo(*resources, jobs_.size());
+    }
+}
+
+void AssetPreloader::LoadFont() {
+    fontLoaded_ = true;
+    if (eng::Renderer* renderer = scene().Service<eng::Renderer>()) renderer->font();
+}
+
+void AssetPreloader::LoadUpTo(eng::Resources& resources, std::size_t due) {
     for (; next_ < due; ++next_) {
         WaitForPixels(next_);
-        Load(*resources, jobs_[next_]);
+        Load(resources, jobs_[next_]);
     }
     if (!done()) return;
     if (worker_.joinable()) worker_.join();

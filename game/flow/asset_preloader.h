@@ -38,6 +38,8 @@ public:
 
     void Awake() override;
     void Update() override;
+    // Everything at once, for a game started without its logo that should still play as after it.
+    void LoadAllNow();
     void OnDestroy() override;
     bool done() const { return next_ >= jobs_.size(); }
 
@@ -46,6 +48,9 @@ private:
     // Returns once the worker has rasterised the job's sprite (at once for other jobs).
     void WaitForPixels(std::size_t job) const;
     void Load(eng::Resources& resources, const PreloadJob& job);
+    void LoadFont();
+    // Loads the jobs up to `due`; the last one ends the preloading.
+    void LoadUpTo(eng::Resources& resources, std::size_t due);
 
     std::vector<PreloadJob> jobs_;
     std::size_t next_ = 0;
