@@ -130,12 +130,14 @@ void Physics2D::AdvanceBodies(float deltaTime) {
 void Physics2D::WriteBackPoses() {
     // Bodies awake before the steps moved even if they fell asleep; others may have been woken.
     writeBack_.clear();
-    for (Rigidbody2D* body : bodies_) {
-        if (body->mayMoveBeforeStep_ || body->MayMove()) writeBack_.push_back({Depth(body->transform()), body});
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        Rigidbody2D* body = bodies_[i];
+        if (body->mayMoveBeforeStep_ || body->MayMove()) writeBack_.push_back({Depth(body->transform()), i, body});
     }
     // Parents first: writing a parent moves its children, whose own poses are written after.
-    std::stable_sort(writeBack_.begin(), writeBack_.end(),
-                     [](const PendingWrite& a, const PendingWrite& b) { return a.depth < b.depth; });
+    std::sort(writeBack_.begin(), writeBack_.end(), [](const PendingWrite& a, const PendingWrite& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
+    });
     for (const PendingWrite& pending : writeBack_) pending.body->WriteBackPose();
 }
 

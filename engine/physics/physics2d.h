@@ -132,6 +132,7 @@ private:
     std::vector<HingeJoint2D*> joints_;
     struct PendingWrite {
         int depth;
+        std::size_t order;  // in bodies_: keeps the order among equals without a stable sort's buffer
         Rigidbody2D* body;
     };
     std::vector<PendingWrite> writeBack_;
