@@ -1,6 +1,7 @@
 // A match on screen, one picture per moment worth seeing: the search for opponents, the
-// countdown, the race with its name tags, an opponent off screen, an opponent's fall, and the
-// result window with the match's title. The frames are fixed: the seed and the script are.
+// countdown, the race with its name tags, an opponent off screen, an opponent's fall, the result
+// window with the match's title, and the tip that announces the place. The frames are fixed: the seed and the script
+// are.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,7 +25,8 @@ constexpr Moment kRace{"race", 722};
 constexpr Moment kIndicator{"indicator", 842};
 constexpr Moment kFallen{"fallen", 1082};  // the camera follows the third opponent from frame 902
 constexpr Moment kResult{"result", 1600};
-constexpr Moment kMoments[] = {kFinding, kCountdown, kRace, kIndicator, kFallen, kResult};
+constexpr Moment kPlace{"place", 2080};  // the result tip announces the place some seconds later
+constexpr Moment kMoments[] = {kFinding, kCountdown, kRace, kIndicator, kFallen, kResult, kPlace};
 
 std::filesystem::path Shot(const Moment& m) {
     return testing::TestOutputFile(std::string("match/") + m.name + ".png");
@@ -50,7 +52,7 @@ TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
     game.Step(902 - 2);
     ASSERT_EQ(gm->ai.size(), 3u);
     for (int i = 0; i < 3; ++i) gm->SwitchCamera();
-    game.Step(static_cast<int>(kResult.frame - 902));
+    game.Step(static_cast<int>(kPlace.frame - 902));
     EXPECT_TRUE(gm->isDead) << "the pursuer caught the idle player";
     for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);
     std::cout << "screenshots: " << Shot(kFinding).parent_path() << "\n";
