@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Binding/SDKBinding.h"
@@ -158,12 +159,18 @@ eng::Routine GameOverUI::UploadScoreThenShowRanking(float distance) {
 }
 
 void GameOverUI::ShowRankingList() {
+    // The window stack knows once whether the panel exists, so a record asks no file system.
+    const UIManager* manager = UIManager::existing();
     eng::Resources* resources = scene().Service<eng::Resources>();
-    if (!resources || resources->Find(RankingListPath, {".json"}).empty()) {
-        eng::Log::Info(std::string("没有排行榜面板: ") + RankingListPath);
+    if (!manager || !resources || !manager->HasWindow(RankingListWindow)) {
+        static bool told = false;
+        if (!std::exchange(told, true)) {
+            eng::Log::Info(std::string("没有排行榜面板: ") + UIManager::WindowsPath + RankingListWindow);
+        }
         return;
     }
-    if (const auto panel = resources->Load<eng::Template>(RankingListPath)) eng::Instantiate(scene(), *panel, &transform());
+    const auto panel = resources->Load<eng::Template>(std::string(UIManager::WindowsPath) + RankingListWindow);
+    if (panel) eng::Instantiate(scene(), *panel, &transform());
 }
 
 void GameOverUI::CountRun(const GameManager* gm, GameSave* save) {
