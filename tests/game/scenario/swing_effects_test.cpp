@@ -78,11 +78,12 @@ TEST_F(SwingEffectsTest, EachEffectShowsAtItsMoment) {
     EXPECT_TRUE(Shows("PepperBurst"));
     StepTo(kPepperEaten.frame);
 
-    // The snail settles on its building's side first; then it is put in the player's way.
-    eng::GameObject* snail = SpawnAtPlayer("Pickups/Snail");
-    ASSERT_NE(snail, nullptr);
+    // The snail settles on its building's side first; if that took it out of the player's way
+    // before the player met it, it is put back.
+    const eng::Ref<eng::GameObject> snail = SpawnAtPlayer("Pickups/Snail");
+    ASSERT_TRUE(snail);
     StepTo(kPepperEaten.frame + 1);
-    snail->transform().SetPosition({gm->playerPhysx->position() - eng::Vec2{0.25f, 0}, 0});
+    if (snail) snail->transform().SetPosition({gm->playerPhysx->position() - eng::Vec2{0.25f, 0}, 0});
     StepTo(kSnailTaken.frame - 3);
     EXPECT_EQ(gm->snail(), 1);
     EXPECT_TRUE(Shows("SnailPoof"));

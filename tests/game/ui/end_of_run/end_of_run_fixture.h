@@ -58,9 +58,12 @@ protected:
         game.TapScreen({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
         game.Step(3);
     }
+    // Compares addresses only: the window may be gone, which is what the callers check.
     bool OnStack(const eng::Behaviour* window) const {
         for (const eng::GameObject* open : manager->stack()) {
-            if (window && open == &window->gameObject()) return true;
+            for (const auto& component : open->components()) {
+                if (window && component.get() == window) return true;
+            }
         }
         return false;
     }
