@@ -16,6 +16,7 @@
 #include "game/swing/camera_control.h"
 #include "game/swing/linkable_element.h"
 #include "game/swing/player_physx.h"
+#include "game/world/building_linkable.h"
 #include "tests/support/game_harness.h"
 
 namespace vs {
@@ -114,6 +115,27 @@ TEST_F(MatchScenarioTest, RestartClearsTheOpponentsAndSeeksNewOnes) {
     const auto* hud = dynamic_cast<GameUI*>(gm->gameUI);
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->roleInfoContainer->childCount(), 0u);
+}
+
+// A run that ended far out leaves the camera there while the new map is built from x = 0; the
+// paused glide back must not cost the new map its first trees, or the opponents find nothing to
+// hook on their first flight.
+TEST_F(MatchScenarioTest, ARestartedMatchKeepsTheTreesOfItsStart) {
+    ASSERT_EQ(SeekOpponents().size(), 3u);
+    for (int frame = 0; frame < 10 * kFramesPerSecond && !gm->isGaming; ++frame) game.Step();
+    ASSERT_TRUE(gm->isGaming);
+    PlayerPhysx* body = gm->playerPhysx.get();
+    ASSERT_NE(body, nullptr);
+    body->SetPosition({120, 12});
+    game.Step(2);
+    gm->Restart();
+    game.Step(3 * kFramesPerSecond);
+    int nearStart = 0;
+    for (const auto& object : game.scene().objects()) {
+        const BuildingLinkable* building = object->GetComponent<BuildingLinkable>();
+        if (building && !object->isDestroying() && object->transform().position().x < 30) ++nearStart;
+    }
+    EXPECT_GE(nearStart, 3) << "trees between 0 and 30";
 }
 
 TEST_F(MatchScenarioTest, TheCameraSwitchFollowsEachOpponentThenThePlayer) {
