@@ -6,19 +6,17 @@
 
 #include <filesystem>
 #include <iostream>
-#include <vector>
 
 #include "game/flow/game_manager.h"
 #include "tests/support/game_harness.h"
-#include "tests/support/test_output.h"
+#include "tests/support/scripted_shots.h"
 
 namespace vs {
 namespace {
 
-struct Moment {
-    const char* name;
-    long frame;
-};
+using testing::Moment;
+
+constexpr const char* kFolder = "match";
 constexpr Moment kFinding{"finding", 92};
 constexpr Moment kCountdown{"countdown", 572};
 constexpr Moment kRace{"race", 722};
@@ -28,21 +26,10 @@ constexpr Moment kResult{"result", 1600};
 constexpr Moment kPlace{"place", 2080};  // the result tip announces the place some seconds later
 constexpr Moment kMoments[] = {kFinding, kCountdown, kRace, kIndicator, kFallen, kResult, kPlace};
 
-std::filesystem::path Shot(const Moment& m) {
-    return testing::TestOutputFile(std::string("match/") + m.name + ".png");
-}
-
-std::vector<eng::ScreenshotRequest> Requests() {
-    std::vector<eng::ScreenshotRequest> out;
-    for (const Moment& m : kMoments) {
-        std::filesystem::remove(Shot(m));
-        out.push_back({Shot(m), m.frame});
-    }
-    return out;
-}
+std::filesystem::path Shot(const Moment& m) { return testing::MomentShot(kFolder, m); }
 
 TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
-    testing::GameHarness game({}, Requests());
+    testing::GameHarness game({}, testing::MomentRequests(kFolder, kMoments));
     ASSERT_TRUE(game.ok()) << game.error();
     GameManager* gm = GameManager::existing();
     gm->isAIMode = true;

@@ -3,13 +3,12 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #include "game/flow/game_manager.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
 #include "tests/support/game_harness.h"
-#include "tests/support/test_output.h"
+#include "tests/support/scripted_shots.h"
 
 namespace vs {
 namespace {
@@ -17,10 +16,8 @@ namespace {
 // Every role through the moments its body has to look right in, one picture each: hanging ready,
 // swinging with the arms up the rope, flying with trailing limbs and then an afterimage, slowed
 // with the shell on, sprinting, and lying in pieces. The frames are fixed: the run is scripted.
-struct Moment {
-    const char* name;
-    long frame;
-};
+using testing::Moment;
+
 constexpr Moment kHanging{"hanging", 10};
 constexpr Moment kSwinging{"swinging", 60};
 constexpr Moment kFlying{"flying", 74};
@@ -28,25 +25,17 @@ constexpr Moment kAfterimage{"afterimage", 84};
 constexpr Moment kShell{"shell", 100};
 constexpr Moment kSprinting{"sprinting", 170};
 constexpr Moment kPieces{"pieces", 245};  // before the revive window covers them
+constexpr Moment kMoments[] = {kHanging, kSwinging, kFlying, kAfterimage, kShell, kSprinting, kPieces};
 
 class BodyScreenshotsTest : public ::testing::TestWithParam<int> {
 protected:
-    static std::filesystem::path Shot(const Moment& m) {
-        return testing::TestOutputFile("body/" + std::to_string(GetParam()) + "_" + m.name + ".png");
-    }
-    static std::vector<eng::ScreenshotRequest> Requests() {
-        std::vector<eng::ScreenshotRequest> out;
-        for (const Moment& m : {kHanging, kSwinging, kFlying, kAfterimage, kShell, kSprinting, kPieces}) {
-            std::filesystem::remove(Shot(m));
-            out.push_back({Shot(m), m.frame});
-        }
-        return out;
-    }
-    // Steps until the engine has drawn `frame` frames.
-    void StepTo(long frame) { game.Step(static_cast<int>(frame - drawn_)), drawn_ = frame; }
+    // One folder per role.
+    static std::string Folder() { return "body/" + std::to_string(GetParam()); }
+    static std::filesystem::path Shot(const Moment& m) { return testing::MomentShot(Folder(), m); }
+    void StepTo(long frame) { cursor.StepTo(frame); }
 
-    testing::GameHarness game{{}, Requests()};
-    long drawn_ = 2;  // the harness boots in two frames
+    testing::GameHarness game{{}, testing::MomentRequests(Folder(), kMoments)};
+    testing::FrameCursor cursor{game};
 };
 
 TEST_P(BodyScreenshotsTest, EveryMomentOfTheBodyOnScreen) {
@@ -72,9 +61,7 @@ TEST_P(BodyScreenshotsTest, EveryMomentOfTheBodyOnScreen) {
     body.DoProjectileMotion();
     StepTo(kPieces.frame);
     EXPECT_TRUE(gm->isDead);
-    for (const Moment& m : {kHanging, kSwinging, kFlying, kAfterimage, kShell, kSprinting, kPieces}) {
-        EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);
-    }
+    for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);
     std::cout << "screenshots: " << Shot(kHanging).parent_path() << "\n";
 }
 
