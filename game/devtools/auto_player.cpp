@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Platform/VideoCard.h"
 #include "engine/core/game_object.h"
@@ -14,11 +14,14 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "game/devtools/shot_planner.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/physx.h"
 #include "game/flow/world_queries.h"
 #include "game/hud/game_ui.h"
 #include "game/hud/guide/guide_ui.h"
 #include "game/swing/camera_control.h"
+#include "game/swing/player_control.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
 #include "game/ui/menu/guide_display_ui.h"
@@ -34,6 +37,13 @@ constexpr float kMinTapInterval = 0.12f;
 // A window is read before it is answered: its pop-in is over and a player would have seen it.
 constexpr float kReadWindow = 1.0f;
 constexpr float kReadPanel = 1.0f;
+// Below this height over the ground the bot takes any shot that catches.
+constexpr float kLowFlight = 3.0f;
+// Letting go: the climb of the throw in degrees, and the speed per step below which a swing is spent.
+constexpr float kThrowAngle = 42;
+constexpr float kWeakSwing = 0.06f;
+constexpr ShotRules kLastResort{40, 0.8f, 0.3f, 0, 0};
+constexpr float kPointProbe = 100;
 }  // namespace
 
 void AutoPlayer::Tap(eng::Input& input, eng::Vec2 screen) {
@@ -159,42 +169,51 @@ void AutoPlayer::PlayRun(eng::Input& input, GameManager& gm) {
         if (ShouldLetGo(*body, *rope)) Tap(input, {screen.x * 0.5f, screen.y * 0.5f});
         return;
     }
+    const PlayerControl* control = gm.playerControl.get();
+    const float toGround = control ? control->groundDistance() : -1;
+    const float groundY = toGround >= 0 ? body->position().y - toGround : 0;
     eng::Vec2 target;
-    if (PickTarget(*body, *camera, target)) Tap(input, target);
+    if (PickTarget(*body, *rope, *camera, groundY, target)) Tap(input, target);
 }
 
 bool AutoPlayer::ShouldLetGo(const PlayerPhysx& body, const Rope& rope) const {
     const eng::Vec2 v = body.velocity();
     const eng::Vec2 fromAnchor = body.position() - rope.origin;
-    if (fromAnchor.x <= 0 || v.x <= 0) return false;
-    // Let go on the forward upswing, about halfway up, or at the top of a weak swing.
-    const float fromVertical = std::atan2(fromAnchor.x, -fromAnchor.y) * eng::kRad2Deg;
-    return (v.y > 0 && fromVertical >= 45) || (v.y <= 0.01f && fromVertical > 20);
+    // Only on the forward upswing ahead of the anchor: anything earlier throws the body down.
+    if (fromAnchor.x <= 0 || v.x <= 0 || v.y <= 0) return false;
+    // The throw leaves at the angle the body climbs; a weak swing goes at the top it reaches.
+    const float climb = std::atan2(v.y, v.x) * eng::kRad2Deg;
+    return climb >= kThrowAngle || v.Length() < kWeakSwing;
 }
 
-bool AutoPlayer::PickTarget(const PlayerPhysx& body, const eng::Camera& camera, eng::Vec2& screen) const {
-    const eng::Vec2 at = body.position();
-    const eng::Vec2 v = body.velocity();
+bool AutoPlayer::PickTarget(const PlayerPhysx& body, const Rope& rope, const eng::Camera& camera, float groundY,
+                            eng::Vec2& screen) const {
+    if (body.motion != Motion::ProjectileMotion) return false;
+    const GameManager* gm = GameManager::existing();
+    const float headStep = rope.launchSpeed * (1 + (gm ? gm->comboVelocity() : 0)) * Physx::Time;
+    const Flight flight = Flight::Of(body);
+    const float height = body.position().y - groundY;
+    // Near the ground any shot that still catches beats none.
+    const ShotRules rules = height > kLowFlight ? ShotRules{} : kLastResort;
+    std::optional<ShotPlan> best;
     const eng::Rect view = camera.WorldRect();
     const int linkable = LinkableMask();
-    // The nearest hookable piece at least a rope's length ahead, inside the view.
-    const eng::Collider2D* best = nullptr;
-    float bestX = std::numeric_limits<float>::infinity();
     for (const eng::Collider2D* collider : scene().Tracked<eng::Collider2D>()) {
         if (!collider->isActiveAndEnabled() || (linkable & (1 << collider->gameObject().layer())) == 0) continue;
         const eng::Bounds2D b = collider->bounds();
-        const float centre = b.center().x;
-        if (centre < at.x + 2.5f || centre > view.xMax() || centre >= bestX || b.y > view.yMax()) continue;
-        bestX = centre;
-        best = collider;
+        if (b.xMax() < body.position().x || b.x > view.xMax() || b.y > view.yMax()) continue;
+        const float top = std::min(b.yMax(), view.yMax()) - 0.2f;
+        const eng::Vec2 aims[] = {{b.center().x, top}, {b.center().x, b.center().y}, {b.x + b.width * 0.8f, top}};
+        for (const eng::Vec2& aim : aims) {
+            const std::optional<ShotPlan> plan = PlanShot(flight, headStep, aim, groundY, rules);
+            if (!plan || (best && !Better(*plan, *best))) continue;
+            if (!CastRay(scene(), aim, {}, kPointProbe, linkable)) continue;
+            best = plan;
+        }
     }
-    if (!best) return false;
-    const eng::Bounds2D b = best->bounds();
-    // The head flies slower than the body falls: shoot early in the flight, a little above the
-    // body, so the rope catches before the fall is steep and swings long.
-    if (v.y > 0.12f) return false;
-    const float aimY = std::clamp(at.y + 2.0f, b.y + 1.0f, std::min(b.yMax(), view.yMax()) - 0.3f);
-    const eng::Vec3 point = camera.WorldToScreenPoint({b.center().x, aimY, 0});
+    // Rising, the same anchor is reached later from higher up: wait for the top of the arc.
+    if (!best || (body.velocity().y > 0.05f && height > kLowFlight)) return false;
+    const eng::Vec3 point = camera.WorldToScreenPoint({best->aim, 0});
     const eng::Vec2 size = camera.screenSize();
     if (point.x < 0 || point.x > size.x || point.y < 0 || point.y > size.y) return false;
     screen = point.xy();

@@ -41,8 +41,10 @@ private:
     void ReplyToWindow(eng::Input& input, eng::GameObject& top);
     void PlayRun(eng::Input& input, GameManager& gm);
     bool ShouldLetGo(const PlayerPhysx& body, const Rope& rope) const;
-    // The screen point to shoot at, if a hookable piece ahead is in view and worth it now.
-    bool PickTarget(const PlayerPhysx& body, const eng::Camera& camera, eng::Vec2& screen) const;
+    // The screen point to shoot at, if a hookable piece in view gives a forward swing clear of the
+    // ground and now is the moment.
+    bool PickTarget(const PlayerPhysx& body, const Rope& rope, const eng::Camera& camera, float groundY,
+                    eng::Vec2& screen) const;
 
     bool pointerDown_ = false;
     float sinceLastTap_ = 0;

@@ -102,8 +102,9 @@ TEST_F(SaveKillTest, KilledAtAnyMomentTheDataParsesAndNeverGoesBack) {
         ExpectPrefsIntact();
         ExpectNothingSetAside();
     }
-    // A last run to its end: the game did make progress, and kept what the killed runs saved.
-    const int status = Wait(Start(1500));
+    // A last run to its end, long enough for the bot to fall at least once: the game did make
+    // progress, and kept what the killed runs saved.
+    const int status = Wait(Start(6000));
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     const std::optional<Totals> ended = ReadSave();
     ASSERT_TRUE(ended);
