@@ -35,11 +35,22 @@ public:
     float nextAngle = 0;
     float nextVelocity = 0;
 
-    // Whether an opponent swinging at this angle from straight below its anchor lets go now. Only
-    // on the rising side ahead of the anchor: a swing that loops over the top turns forward on the
-    // far side too, and letting go there throws it backward.
-    static bool ReachedRelease(const ReleasePoint& point, float angle, bool isClockwise, bool aheadOfAnchor,
-                               int cycleNumber, float squaredSpeed);
+    // Where the swing is at one step, as the release rule reads it.
+    struct SwingSample {
+        // From straight below the anchor (radians).
+        float angle = 0;
+        bool isClockwise = false;
+        bool aheadOfAnchor = false;
+        bool movingForward = false;
+        int cycleNumber = 0;
+        float squaredSpeed = 0;
+    };
+
+    // Whether an opponent lets go now. Only while the swing carries it forward: ahead of the anchor
+    // (a swing that loops over the top turns forward on the far side too) and moving forward (the
+    // chain can whip the body up and back while it still turns forward). Letting go otherwise
+    // throws it backward.
+    static bool ReachedRelease(const ReleasePoint& point, const SwingSample& swing);
 
     void OnEnter() override;
     void OnExit() override { LogDiagnostic(kRopeLog.exit); }

@@ -12,10 +12,12 @@
 
 namespace vs {
 
-bool RopeState::ReachedRelease(const ReleasePoint& point, float angle, bool isClockwise, bool aheadOfAnchor,
-                               int cycleNumber, float squaredSpeed) {
-    if (isClockwise || !aheadOfAnchor || std::fabs(angle - point.nextAngle) >= AngleTolerance) return false;
-    return cycleNumber > point.nextCycle || squaredSpeed > point.nextVelocity;
+bool RopeState::ReachedRelease(const ReleasePoint& point, const SwingSample& swing) {
+    if (swing.isClockwise || !swing.aheadOfAnchor || !swing.movingForward ||
+        std::fabs(swing.angle - point.nextAngle) >= AngleTolerance) {
+        return false;
+    }
+    return swing.cycleNumber > point.nextCycle || swing.squaredSpeed > point.nextVelocity;
 }
 
 void RopeState::OnEnter() {
@@ -43,13 +45,13 @@ void RopeState::OnUpdate() {
         stateMachine()->SetToggleParameter(AIParameter::breakRope, true);
         return;
     }
-    const float angle = MathTool::RelativeVerticalAngle(body->position(), body->origin());
-    const float squaredSpeed = body->velocity().SqrLength();
-    const bool ahead = body->position().x > body->origin().x;
-    if (!ReachedRelease({nextCycle, nextAngle, nextVelocity}, angle, body->isClockwise, ahead, body->cycleNumber,
-                        squaredSpeed)) {
-        return;
-    }
+    const SwingSample swing{MathTool::RelativeVerticalAngle(body->position(), body->origin()),
+                            body->isClockwise,
+                            body->position().x > body->origin().x,
+                            body->velocity().x > 0,
+                            body->cycleNumber,
+                            body->velocity().SqrLength()};
+    if (!ReachedRelease({nextCycle, nextAngle, nextVelocity}, swing)) return;
     stateMachine()->SetToggleParameter(AIParameter::breakRope, true);
     ChooseNextRelease();
 }

@@ -70,28 +70,24 @@ TEST(AILevelTest, EachLevelIsAboutEquallyLikely) {
 
 TEST(RopeStateReleaseTest, LetsGoSwingingForwardAtItsAngleAfterEnoughSwingsOrSpeed) {
     const ReleasePoint hard{0, 1.1f, 0.052f};
+    using Swing = RopeState::SwingSample;
     struct Case {
-        float angle;
-        bool clockwise;
-        bool ahead;
-        int cycles;
-        float squaredSpeed;
+        Swing swing;
         bool releases;
         const char* why;
     };
+    // angle, clockwise, ahead of the anchor, moving forward, forward swings, squared speed
     const Case cases[] = {
-        {1.1f, false, true, 1, 0, true, "the first forward swing is already more than a hard opponent waits for"},
-        {1.1f, false, true, 0, 0.06f, true, "fast enough on the swing it connected on"},
-        {1.1f, false, true, 0, 0.04f, false, "neither a swing done nor fast enough"},
-        {1.1f, true, true, 5, 1, false, "swinging backward"},
-        {1.1f, false, false, 5, 1, false, "turning forward behind the anchor, over the top of a loop"},
-        {1.16f, false, true, 5, 1, false, "past the release angle"},
-        {1.06f, false, true, 5, 1, true, "within the angle tolerance"},
+        {{1.1f, false, true, true, 1, 0}, true, "the first forward swing is already more than a hard opponent waits for"},
+        {{1.1f, false, true, true, 0, 0.06f}, true, "fast enough on the swing it connected on"},
+        {{1.1f, false, true, true, 0, 0.04f}, false, "neither a swing done nor fast enough"},
+        {{1.1f, true, true, true, 5, 1}, false, "swinging backward"},
+        {{1.1f, false, false, true, 5, 1}, false, "turning forward behind the anchor, over the top of a loop"},
+        {{1.1f, false, true, false, 5, 1}, false, "whipped up and back by the chain while still turning forward"},
+        {{1.16f, false, true, true, 5, 1}, false, "past the release angle"},
+        {{1.06f, false, true, true, 5, 1}, true, "within the angle tolerance"},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(RopeState::ReachedRelease(hard, c.angle, c.clockwise, c.ahead, c.cycles, c.squaredSpeed), c.releases)
-            << c.why;
-    }
+    for (const Case& c : cases) EXPECT_EQ(RopeState::ReachedRelease(hard, c.swing), c.releases) << c.why;
 }
 
 }  // namespace
