@@ -77,6 +77,10 @@ public:
     Collider2D* OverlapCircle(Vec2 center, float radius, int layerMask = Layers::kAllLayers);
     Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask = Layers::kAllLayers);
     Collider2D* OverlapArea(Vec2 cornerA, Vec2 cornerB, int layerMask = Layers::kAllLayers);
+    // Every collider overlapping the area, each once, the one enabled first first. results is
+    // cleared and refilled, so a caller that keeps it allocates nothing once it is large enough.
+    void OverlapAreaAll(Vec2 cornerA, Vec2 cornerB, std::vector<Collider2D*>& results,
+                        int layerMask = Layers::kAllLayers);
 
 private:
     friend class Collider2D;

@@ -20,6 +20,15 @@ bool InMask(const Collider2D& collider, int layerMask) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(layerMask) >> layer) & 1u);
 }
 
+// A query box; one thinner than Box2D can represent is tested as the thinnest one it can.
+b2PolygonShape QueryBox(Vec2 size) {
+    const float minHalf = ShapeSink::kMinEdge * 0.5f;
+    b2PolygonShape box;
+    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, minHalf), std::max(std::fabs(size.y) * 0.5f, minHalf));
+    box.m_radius = 0;
+    return box;
+}
+
 }  // namespace
 
 bool Physics2D::Precedes(const Collider2D& candidate, const Collider2D* best) {
@@ -80,16 +89,31 @@ Collider2D* Physics2D::OverlapCircle(Vec2 center, float radius, int layerMask) {
 
 Collider2D* Physics2D::OverlapBox(Vec2 center, Vec2 size, float angle, int layerMask) {
     if (!IsFinite(center) || !IsFinite(size) || !std::isfinite(angle)) return nullptr;
-    // A box thinner than Box2D can represent is tested as the thinnest one it can.
-    const float minHalf = ShapeSink::kMinEdge * 0.5f;
-    b2PolygonShape box;
-    box.SetAsBox(std::max(std::fabs(size.x) * 0.5f, minHalf), std::max(std::fabs(size.y) * 0.5f, minHalf));
-    box.m_radius = 0;
-    return ColliderOverlapping(box, b2Transform(ToB2(center), b2Rot(angle * kDeg2Rad)), layerMask);
+    return ColliderOverlapping(QueryBox(size), b2Transform(ToB2(center), b2Rot(angle * kDeg2Rad)), layerMask);
 }
 
 Collider2D* Physics2D::OverlapArea(Vec2 cornerA, Vec2 cornerB, int layerMask) {
     return OverlapBox((cornerA + cornerB) * 0.5f, cornerB - cornerA, 0, layerMask);
+}
+
+void Physics2D::OverlapAreaAll(Vec2 cornerA, Vec2 cornerB, std::vector<Collider2D*>& results, int layerMask) {
+    results.clear();
+    if (!IsFinite(cornerA) || !IsFinite(cornerB)) return;
+    SyncForQuery();
+    const b2PolygonShape box = QueryBox(cornerB - cornerA);
+    const b2Transform pose(ToB2((cornerA + cornerB) * 0.5f), b2Rot(0));
+    b2AABB area;
+    box.ComputeAABB(&area, pose, 0);
+    ForEachFixtureIn(*world_, area, [&](b2Fixture& fixture) {
+        Collider2D& candidate = ColliderOf(fixture);
+        if (InMask(candidate, layerMask) &&
+            b2TestOverlap(&box, 0, fixture.GetShape(), 0, pose, fixture.GetBody()->GetTransform())) {
+            results.push_back(&candidate);
+        }
+    });
+    // A collider of several fixtures is met once per fixture.
+    std::sort(results.begin(), results.end(), [](const Collider2D* a, const Collider2D* b) { return Precedes(*a, b); });
+    results.erase(std::unique(results.begin(), results.end()), results.end());
 }
 
 Collider2D* Physics2D::ColliderContaining(Vec2 point, int layerMask) const {

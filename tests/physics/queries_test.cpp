@@ -256,6 +256,39 @@ TEST_F(PhysicsQueriesTest, OverlapQueriesTestTheirShapes) {
     }
 }
 
+TEST_F(PhysicsQueriesTest, OverlapAreaAllListsEachColliderInTheAreaOnceOldestFirst) {
+    // Enabled in this order: the concave one is cut into several fixtures.
+    auto& notch = Object("notch", {4, 0}).AddComponent<PolygonCollider2D>();
+    const Vec2 outline[] = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    notch.SetPoints(outline);
+    Box("first", {1, 1}, {1, 1});
+    Box("beyond", {20, 1}, {1, 1});
+    Box("other layer", {2, 1}, {1, 1}).gameObject().SetLayer(kLayerB);
+    Object("round", {8, 1}).AddComponent<CircleCollider2D>().SetRadius(1);
+    std::vector<Collider2D*> found{nullptr, nullptr, nullptr, nullptr, nullptr};
+    struct Case {
+        const char* name;
+        Vec2 cornerA, cornerB;
+        int mask;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"all layers", {0, 0}, {10, 3}, Layers::kAllLayers, {"notch", "first", "other layer", "round"}},
+        {"corners the other way round", {10, 3}, {0, 0}, Layers::kAllLayers, {"notch", "first", "other layer", "round"}},
+        {"one layer", {0, 0}, {10, 3}, ~kMaskB, {"notch", "first", "round"}},
+        {"only the notch's empty corner", {5.2f, 1.2f}, {5.8f, 1.8f}, Layers::kAllLayers, {}},
+        {"inside the circle's bounds, outside the circle", {8.8f, 1.8f}, {9, 2}, Layers::kAllLayers, {}},
+        {"nothing there", {-9, -9}, {-8, -8}, Layers::kAllLayers, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        physics.OverlapAreaAll(c.cornerA, c.cornerB, found, c.mask);
+        std::vector<std::string> names;
+        for (const Collider2D* collider : found) names.push_back(NameOf(collider));
+        EXPECT_EQ(names, c.expected);
+    }
+}
+
 TEST_F(PhysicsQueriesTest, ADisabledColliderHasEmptyBoundsAndContainsNothing) {
     BoxCollider2D& box = Box("box", {2, 3}, {1, 1});
     box.SetEnabled(false);
