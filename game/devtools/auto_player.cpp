@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -94,10 +95,17 @@ void AutoPlayer::Update() {
     PlayRun(*input, *gm);
 }
 
+const GuideDisplayUI* AutoPlayer::OverlayOver(const eng::GameObject& window) const {
+    for (const GuideDisplayUI* overlay : scene().Tracked<GuideDisplayUI>()) {
+        if (overlay->isActiveAndEnabled() && overlay->transform().IsChildOf(window.transform())) return overlay;
+    }
+    return nullptr;
+}
+
 bool AutoPlayer::HandleWindow(eng::Input& input, eng::GameObject& top) {
     if (top.GetComponent<GameUI>()) {
         // The pointer overlay over the HUD holds the run until a tap.
-        const GuideDisplayUI* overlay = top.GetComponentInChildren<GuideDisplayUI>();
+        const GuideDisplayUI* overlay = OverlayOver(top);
         const eng::RectTransform* taught = overlay ? overlay->target.get() : nullptr;
         if (!taught) return false;
         if (sinceLastTap_ > kReadPanel) TapWindow(input, Centre(taught->ScreenBounds()));
@@ -187,32 +195,31 @@ bool AutoPlayer::ShouldLetGo(const PlayerPhysx& body, const Rope& rope) const {
 }
 
 bool AutoPlayer::PickTarget(const PlayerPhysx& body, const Rope& rope, const eng::Camera& camera, float groundY,
-                            eng::Vec2& screen) const {
+                            eng::Vec2& screen) {
     if (body.motion != Motion::ProjectileMotion) return false;
+    const float height = body.position().y - groundY;
+    // Rising, the same anchor is reached later from higher up: wait for the top of the arc.
+    if (body.velocity().y > 0.05f && height > kLowFlight) return false;
     const GameManager* gm = GameManager::existing();
     const float headStep = rope.launchSpeed * (1 + (gm ? gm->comboVelocity() : 0)) * Physx::Time;
-    const Flight flight = Flight::Of(body);
-    const float height = body.position().y - groundY;
     // Near the ground any shot that still catches beats none.
-    const ShotRules rules = height > kLowFlight ? ShotRules{} : kLastResort;
-    std::optional<ShotPlan> best;
+    ShotChoice choice(Flight::Of(body), headStep, groundY, height > kLowFlight ? ShotRules{} : kLastResort);
+    eng::Physics2D* physics = scene().Service<eng::Physics2D>();
+    if (!physics) return false;
+    // The hookable pieces in view ahead of the body.
     const eng::Rect view = camera.WorldRect();
     const int linkable = LinkableMask();
-    for (const eng::Collider2D* collider : scene().Tracked<eng::Collider2D>()) {
-        if (!collider->isActiveAndEnabled() || (linkable & (1 << collider->gameObject().layer())) == 0) continue;
+    physics->OverlapAreaAll({body.position().x, view.y}, {view.xMax(), view.yMax()}, inView_, linkable);
+    for (const eng::Collider2D* collider : inView_) {
         const eng::Bounds2D b = collider->bounds();
-        if (b.xMax() < body.position().x || b.x > view.xMax() || b.y > view.yMax()) continue;
         const float top = std::min(b.yMax(), view.yMax()) - 0.2f;
-        const eng::Vec2 aims[] = {{b.center().x, top}, {b.center().x, b.center().y}, {b.x + b.width * 0.8f, top}};
+        const eng::Vec2 aims[] = {{b.x + b.width * 0.8f, top}, {b.center().x, top}, {b.center().x, b.center().y}};
         for (const eng::Vec2& aim : aims) {
-            const std::optional<ShotPlan> plan = PlanShot(flight, headStep, aim, groundY, rules);
-            if (!plan || (best && !Better(*plan, *best))) continue;
-            if (!CastRay(scene(), aim, {}, kPointProbe, linkable)) continue;
-            best = plan;
+            if (choice.CouldBeat(aim) && CastRay(scene(), aim, {}, kPointProbe, linkable)) choice.Offer(aim);
         }
     }
-    // Rising, the same anchor is reached later from higher up: wait for the top of the arc.
-    if (!best || (body.velocity().y > 0.05f && height > kLowFlight)) return false;
+    const std::optional<ShotPlan>& best = choice.best();
+    if (!best) return false;
     const eng::Vec3 point = camera.WorldToScreenPoint({best->aim, 0});
     const eng::Vec2 size = camera.screenSize();
     if (point.x < 0 || point.x > size.x || point.y < 0 || point.y > size.y) return false;

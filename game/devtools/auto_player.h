@@ -5,6 +5,8 @@
 // every second time a match, once the match button is open); it follows the tutorial's panels; it
 // waits out or declines the revive offer and leaves the result window by restart or to the menu,
 // alternately; it watches an ad to its end and closes it.
+#include <vector>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -12,6 +14,7 @@
 
 namespace eng {
 class Camera;
+class Collider2D;
 class GameObject;
 class Input;
 class Selectable;
@@ -20,6 +23,7 @@ class Selectable;
 namespace vs {
 
 class GameManager;
+class GuideDisplayUI;
 class MainMenuUI;
 class PlayerPhysx;
 class Rope;
@@ -37,6 +41,8 @@ private:
     bool TapButton(eng::Input& input, const eng::Selectable* button);
     // Deals with the window on top; false when it is the HUD (or none) and the run is to be played.
     bool HandleWindow(eng::Input& input, eng::GameObject& top);
+    // The pointer overlay over a window, if one shows.
+    const GuideDisplayUI* OverlayOver(const eng::GameObject& window) const;
     void ChooseFromMenu(eng::Input& input, const MainMenuUI& menu);
     void ReplyToWindow(eng::Input& input, eng::GameObject& top);
     void PlayRun(eng::Input& input, GameManager& gm);
@@ -44,8 +50,10 @@ private:
     // The screen point to shoot at, if a hookable piece in view gives a forward swing clear of the
     // ground and now is the moment.
     bool PickTarget(const PlayerPhysx& body, const Rope& rope, const eng::Camera& camera, float groundY,
-                    eng::Vec2& screen) const;
+                    eng::Vec2& screen);
 
+    // Kept between frames so that looking for targets allocates nothing.
+    std::vector<eng::Collider2D*> inView_;
     bool pointerDown_ = false;
     float sinceLastTap_ = 0;
     // The window on top and how long it has been there (real time: the game may be paused).

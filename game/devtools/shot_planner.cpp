@@ -31,8 +31,9 @@ std::optional<ShotPlan> PlanShot(const Flight& flight, float headStep, eng::Vec2
     return std::nullopt;
 }
 
-bool Better(const ShotPlan& a, const ShotPlan& b) {
-    return a.aim.x > b.aim.x;
+void ShotChoice::Offer(eng::Vec2 aim) {
+    if (!CouldBeat(aim)) return;
+    if (std::optional<ShotPlan> plan = PlanShot(flight_, headStep_, aim, groundY_, rules_)) best_ = plan;
 }
 
 }  // namespace vs

@@ -48,7 +48,23 @@ struct ShotRules {
 std::optional<ShotPlan> PlanShot(const Flight& flight, float headStep, eng::Vec2 aim, float groundY,
                                  const ShotRules& rules = {});
 
-// Of two workable shots, the one whose anchor lies farther ahead.
-bool Better(const ShotPlan& a, const ShotPlan& b);
+// The best workable shot among those offered: the one whose anchor lies farthest ahead.
+class ShotChoice {
+public:
+    ShotChoice(const Flight& flight, float headStep, float groundY, const ShotRules& rules = {})
+        : flight_(flight), headStep_(headStep), groundY_(groundY), rules_(rules) {}
+
+    // Whether a shot at aim could beat the best so far, before it is worked out.
+    bool CouldBeat(eng::Vec2 aim) const { return !best_ || aim.x > best_->aim.x; }
+    void Offer(eng::Vec2 aim);
+    const std::optional<ShotPlan>& best() const { return best_; }
+
+private:
+    Flight flight_;
+    float headStep_;
+    float groundY_;
+    ShotRules rules_;
+    std::optional<ShotPlan> best_;
+};
 
 }  // namespace vs

@@ -4,6 +4,7 @@
 // slow-down button, with the game paused, until the next tap anywhere. The taught control is moved
 // above the dimming for that time and put back after.
 #include <cstddef>
+#include <typeindex>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
@@ -42,6 +43,8 @@ public:
 
     void Update() override;
     void OnDestroy() override;
+    // Found without a walk of the window it lies over.
+    std::type_index TrackType() const override { return typeid(GuideDisplayUI); }
 
 private:
     void TakeTarget(eng::RectTransform& taught);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace vs {
 namespace {
@@ -72,13 +73,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ShotCase{"TooShortARope", 30, {1.5f, 11.2f}, kGround, false}),
     [](const ::testing::TestParamInfo<ShotCase>& info) { return info.param.name; });
 
-TEST(PlanShotTest, PrefersTheAnchorFartherAhead) {
-    const Flight flight = Thrown(30);
-    const std::optional<ShotPlan> near = PlanShot(flight, kHeadStep, {5, 13}, kGround);
-    const std::optional<ShotPlan> far = PlanShot(flight, kHeadStep, {7, 13}, kGround);
-    ASSERT_TRUE(near && far);
-    EXPECT_TRUE(Better(*far, *near));
-    EXPECT_FALSE(Better(*near, *far));
+TEST(ShotChoiceTest, KeepsTheWorkableShotWithTheAnchorFarthestAhead) {
+    const struct {
+        const char* order;
+        std::vector<eng::Vec2> aims;
+        float bestX;
+    } cases[] = {
+        {"near then far", {{5, 13}, {7, 13}}, 7},
+        {"far then near", {{7, 13}, {5, 13}}, 7},
+        // Farther ahead but never caught: the workable one stays.
+        {"workable then out of reach", {{5, 13}, {30, 25}}, 5},
+        {"out of reach then workable", {{30, 25}, {5, 13}}, 5},
+    };
+    for (const auto& c : cases) {
+        ShotChoice choice(Thrown(30), kHeadStep, kGround);
+        for (const eng::Vec2& aim : c.aims) choice.Offer(aim);
+        ASSERT_TRUE(choice.best()) << c.order;
+        EXPECT_EQ(choice.best()->aim.x, c.bestX) << c.order;
+    }
+}
+
+TEST(ShotChoiceTest, OnlyAnAnchorFartherAheadCouldBeatTheBest) {
+    ShotChoice choice(Thrown(30), kHeadStep, kGround);
+    EXPECT_TRUE(choice.CouldBeat({-100, 0})) << "anything could beat nothing";
+    choice.Offer({6, 13});
+    EXPECT_FALSE(choice.CouldBeat({6, 20}));
+    EXPECT_TRUE(choice.CouldBeat({6.1f, 0}));
 }
 
 }  // namespace
