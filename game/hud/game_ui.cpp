@@ -188,7 +188,14 @@ void GameUI::CreateRoleInfo(const eng::Ref<AIControl>& opponent) {
     eng::Transform* container = roleInfoContainer.get();
     eng::GameObject* object =
         roleInfoTemplate && container ? eng::Instantiate(scene(), *roleInfoTemplate, container) : nullptr;
-    if (RoleInfo* tag = object ? object->GetComponent<RoleInfo>() : nullptr) tag->Init(opponent);
+    if (RoleInfo* tag = object ? object->GetComponent<RoleInfo>() : nullptr) {
+        std::vector<const char*> taken;
+        for (const eng::Transform* child : container->children()) {
+            const RoleInfo* other = child->gameObject().GetComponent<RoleInfo>();
+            if (other && other != tag) taken.push_back(other->name());
+        }
+        tag->Init(opponent, taken);
+    }
     SetShown(switchCameraButton.get(), true);
 }
 

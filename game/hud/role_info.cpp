@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
@@ -34,10 +36,6 @@ struct Country {
     bool translated = false;
 };
 
-const char* PickName(std::span<const char* const> names, eng::Random& random) {
-    return names.empty() ? "" : names[static_cast<std::size_t>(random.Range(0, static_cast<int>(names.size())))];
-}
-
 float Lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }
@@ -54,8 +52,20 @@ void RoleInfo::Start() {
     hud_ = gameObject().GetComponentInParent<GameUI>();
 }
 
-// Most opponents are Chinese; a quarter speak English; the rest one each of four countries.
-void RoleInfo::Init(const eng::Ref<AIControl>& opponent) {
+const char* RoleInfo::UnusedName(std::span<const char* const> names, std::size_t start,
+                                 std::span<const char* const> taken) {
+    if (names.empty()) return "";
+    for (std::size_t step = 0; step < names.size(); ++step) {
+        const char* name = names[(start + step) % names.size()];
+        const auto same = [name](const char* other) { return other && std::string_view(other) == name; };
+        if (std::none_of(taken.begin(), taken.end(), same)) return name;
+    }
+    return names[start % names.size()];
+}
+
+// Most opponents are Chinese; a quarter speak English; the rest one each of four countries. Both
+// views show the same identity, and no two opponents of a match share a name.
+void RoleInfo::Init(const eng::Ref<AIControl>& opponent, std::span<const char* const> takenNames) {
     player = opponent;
     eng::Random* random = scene().Service<eng::Random>();
     if (!random) return;
@@ -66,16 +76,16 @@ void RoleInfo::Init(const eng::Ref<AIControl>& opponent) {
     if (r == 17) country = {russia, Username::russianName()};
     if (r == 18) country = {korea, Username::koreanName()};
     if (r == 19) country = {france, Username::frenchName()};
-    const std::pair<eng::Image*, eng::Text*> views[] = {{visibleCountryIcon.get(), visibleCountryText.get()},
-                                                        {invisibleCountryIcon.get(), invisibleCountryText.get()}};
-    for (const auto& view : views) {
-        SpriteRef flag = country.flag;
-        if (!flag && !english.empty()) {
-            flag = english[static_cast<std::size_t>(random->Range(0, static_cast<int>(english.size())))];
-        }
-        if (view.first) view.first->sprite = flag;
-        const char* name = PickName(country.names, *random);
-        if (view.second) view.second->SetText(country.translated ? Translate(name) : name);
+    SpriteRef flag = country.flag;
+    if (!flag && !english.empty()) flag = english[static_cast<std::size_t>(random->Range(0, static_cast<int>(english.size())))];
+    const std::size_t start = country.names.empty() ? 0 : static_cast<std::size_t>(random->Range(0, static_cast<int>(country.names.size())));
+    name_ = UnusedName(country.names, start, takenNames);
+    const std::string shown = country.translated ? Translate(name_) : name_;
+    for (eng::Image* icon : {visibleCountryIcon.get(), invisibleCountryIcon.get()}) {
+        if (icon) icon->sprite = flag;
+    }
+    for (eng::Text* text : {visibleCountryText.get(), invisibleCountryText.get()}) {
+        if (text) text->SetText(shown);
     }
 }
 

@@ -2,6 +2,7 @@
 // The name tag of a match opponent: a flag, a name and its current place, shown over its head
 // while it is in view, and as an indicator at the screen's edge pointing towards it, with the
 // distance, while it is ahead of or behind the view. Indicators stack by place.
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -52,8 +53,15 @@ public:
     // The place of a runner at x among the player at playerX and the opponents: 1 + those ahead.
     static int Rank(float x, float playerX, std::span<const float> opponentsX);
 
-    // Draws the opponent's country and name.
-    void Init(const eng::Ref<AIControl>& opponent);
+    // The name at start among names, or the first after it (wrapping) that none of taken is; the
+    // one at start when every name is taken.
+    static const char* UnusedName(std::span<const char* const> names, std::size_t start,
+                                  std::span<const char* const> taken);
+
+    // Draws the opponent's country and a name that none of takenNames is.
+    void Init(const eng::Ref<AIControl>& opponent, std::span<const char* const> takenNames);
+    // The name drawn (untranslated).
+    const char* name() const { return name_; }
 
     int ExecutionOrder() const override { return Order(FrameOrder::RoleInfo); }
     void Start() override;
@@ -65,6 +73,7 @@ private:
     void Show(bool onScreen, bool offScreen);
 
     eng::Ref<GameUI> hud_;
+    const char* name_ = "";
 };
 
 }  // namespace vs

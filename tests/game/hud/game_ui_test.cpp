@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -17,6 +19,7 @@
 #include "game/flow/game_manager.h"
 #include "game/hud/combo.h"
 #include "game/hud/distance_bar.h"
+#include "game/hud/role_info.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
 #include "game/hud/special_thing_item.h"
@@ -364,6 +367,45 @@ TEST_F(GameUITest, TheSwitchCameraButtonIsShownOnlyInAMatchAndFollowsTheFirstOpp
     EXPECT_TRUE(Shown(hud->switchCameraButton.get()));
     hud->switchCameraButton->onClick.Raise();
     EXPECT_EQ(gm->cameraControl->player.get(), gm->ai.front().get());
+}
+
+TEST_F(GameUITest, EveryNameTagShowsOneNameOnAndOffScreenAndNoTwoShareIt) {
+    // Many more tags than a match has, so that names drawn at random would repeat.
+    constexpr int kTags = 10;
+    for (int i = 0; i < kTags; ++i) hud->CreateRoleInfo({});
+    std::vector<std::string> names;
+    for (const eng::Transform* child : hud->roleInfoContainer->children()) {
+        const RoleInfo* tag = child->gameObject().GetComponent<RoleInfo>();
+        ASSERT_NE(tag, nullptr);
+        const std::string& onScreen = tag->visibleCountryText->text();
+        EXPECT_EQ(tag->invisibleCountryText->text(), onScreen);
+        EXPECT_EQ(tag->invisibleCountryIcon->sprite, tag->visibleCountryIcon->sprite);
+        EXPECT_FALSE(onScreen.empty());
+        names.push_back(onScreen);
+    }
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(kTags));
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a name shown twice";
+}
+
+TEST(RoleInfoNameTest, TakesTheFirstNameFromItsStartThatNoOtherTagShows) {
+    const char* const names[] = {"Ann", "Bo", "Cy"};
+    const struct {
+        std::size_t start;
+        std::vector<const char*> taken;
+        std::string expected;
+    } cases[] = {
+        {1, {}, "Bo"},
+        {1, {"Bo"}, "Cy"},
+        {2, {"Cy"}, "Ann"},  // wraps round
+        {0, {"Ann", "Bo"}, "Cy"},
+        {1, {"Ann", "Bo", "Cy"}, "Bo"},  // every name taken: the drawn one
+        {0, {nullptr, "Ann"}, "Bo"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RoleInfo::UnusedName(names, c.start, c.taken), c.expected) << c.start;
+    }
+    EXPECT_STREQ(RoleInfo::UnusedName({}, 0, {}), "");
 }
 
 }  // namespace
