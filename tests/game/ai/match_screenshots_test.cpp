@@ -1,12 +1,13 @@
 // A match on screen, one picture per moment worth seeing: the search for opponents, the
 // countdown, the race with its name tags, an opponent off screen, an opponent's fall, the result
-// window with the match's title, and the tip that announces the place. The frames are fixed: the seed and the script
-// are.
+// window with the match's title, and the tip that announces the place. The frames are fixed: the
+// seed and the script are.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iostream>
 
+#include "game/ai/ai_control.h"
 #include "game/flow/game_manager.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_shots.h"
@@ -19,11 +20,13 @@ using testing::Moment;
 constexpr const char* kFolder = "match";
 constexpr Moment kFinding{"finding", 92};
 constexpr Moment kCountdown{"countdown", 572};
-constexpr Moment kRace{"race", 722};
+constexpr Moment kRace{"race", 610};
 constexpr Moment kIndicator{"indicator", 842};
-constexpr Moment kFallen{"fallen", 1082};  // the camera follows the third opponent from frame 902
+// The script has the pursuer catch the third opponent, high in the air, at this frame.
+constexpr long kCatch = 760;
+constexpr Moment kFallen{"fallen", 962};  // the camera follows the third opponent from frame 902
 constexpr Moment kResult{"result", 1600};
-constexpr Moment kPlace{"place", 2080};  // the result tip announces the place some seconds later
+constexpr Moment kPlace{"place", 2230};  // the result tip announces the place some seconds later
 constexpr Moment kMoments[] = {kFinding, kCountdown, kRace, kIndicator, kFallen, kResult, kPlace};
 
 std::filesystem::path Shot(const Moment& m) { return testing::MomentShot(kFolder, m); }
@@ -36,10 +39,16 @@ TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
     // The result window at once, not the revive offer.
     gm->reviveTime = 1;
     gm->StartGame();
-    game.Step(902 - 2);
+    testing::FrameCursor cursor(game);
+    cursor.StepTo(kCatch);
     ASSERT_EQ(gm->ai.size(), 3u);
+    AIControl* caught = gm->ai[2].get();
+    ASSERT_NE(caught, nullptr);
+    caught->ContactPursuer();
+    cursor.StepTo(902);
+    EXPECT_TRUE(caught->isDead) << "the caught opponent fell to the ground";
     for (int i = 0; i < 3; ++i) gm->SwitchCamera();
-    game.Step(static_cast<int>(kPlace.frame - 902));
+    cursor.StepTo(kPlace.frame);
     EXPECT_TRUE(gm->isDead) << "the pursuer caught the idle player";
     for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);
     std::cout << "screenshots: " << Shot(kFinding).parent_path() << "\n";
