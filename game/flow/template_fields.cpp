@@ -1,8 +1,10 @@
 #include "game/flow/template_fields.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
@@ -40,6 +42,23 @@ bool ReadGameObjectRef(const nlohmann::json& fields, std::string_view key, eng::
         out = &object.gameObject();
         return true;
     });
+}
+
+void ReadSpriteList(const nlohmann::json& fields, std::string_view key,
+                    std::vector<std::shared_ptr<const eng::Sprite>>& out, eng::TemplateContext& context) {
+    const nlohmann::json* list = eng::FindField(fields, key);
+    if (!list) return;
+    if (!list->is_array()) {
+        eng::ReportBadField(context, key, "a list of sprite paths");
+        return;
+    }
+    out.clear();
+    for (const nlohmann::json& entry : *list) {
+        std::shared_ptr<const eng::Sprite> sprite;
+        if (entry.is_string()) sprite = context.resources().Load<eng::Sprite>(entry.get<std::string>());
+        if (!sprite) eng::ReportBadField(context, key, "a list of sprite paths");
+        out.push_back(std::move(sprite));
+    }
 }
 
 }  // namespace vs

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/guarded.h"
 #include "engine/core/transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
@@ -28,6 +30,24 @@ void DistanceBar::Awake() {
     if (const eng::RectTransform* icon = playerIcon.get()) playerIconY_ = icon->anchoredPosition().y;
     if (const eng::RectTransform* icon = pursuerIcon.get()) pursuerIconY_ = icon->anchoredPosition().y;
     ResetDistanceBar();
+}
+
+void DistanceBar::Start() {
+    GameManager* gm = GameManager::existing();
+    if (!gm) return;
+    const auto showPlayed = [this] {
+        const GameManager* game = GameManager::existing();
+        if (game && game->roleItem) ShowFace(game->roleItem->id);
+    };
+    showPlayed();
+    // The role may change between runs (the shop, a launch choice), never during one.
+    started_ = gm->onStart.Listen(eng::Guarded(Life(), showPlayed));
+}
+
+void DistanceBar::ShowFace(int roleId) {
+    eng::Image* face = playerFace.get();
+    if (!face || roleId < 0 || roleId >= static_cast<int>(faces.size())) return;
+    if (faces[static_cast<std::size_t>(roleId)]) face->sprite = faces[static_cast<std::size_t>(roleId)];
 }
 
 void DistanceBar::Update() {

@@ -2,11 +2,17 @@
 // The progress bar through the current distance segment, with the player's and the pursuer's
 // pins. Passing a segment's end moves on to the next one and speeds the pursuer up; past the
 // last segment the bar stays on it.
+#include <memory>
+#include <vector>
+
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
 
 namespace eng {
+class Image;
 class RectTransform;
+class Sprite;
 class Text;
 }  // namespace eng
 
@@ -25,13 +31,18 @@ public:
     // The distances at the bar's two ends.
     eng::Ref<eng::Text> startText;
     eng::Ref<eng::Text> endText;
+    // The face in the player's pin, and the faces by role id; each run shows the one it plays.
+    eng::Ref<eng::Image> playerFace;
+    std::vector<std::shared_ptr<const eng::Sprite>> faces;
 
     int segment() const { return segment_; }
 
     void RefreshIcon();
     void ResetDistanceBar();
+    void ShowFace(int roleId);
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:
@@ -39,6 +50,7 @@ private:
     // Pins stay on the bar even where the rate runs past its end.
     void Place(eng::RectTransform& icon, float rate, float y) const;
 
+    eng::Subscription started_;
     int segment_ = 1;
     float barWidth_ = 0;
     float playerIconY_ = 0;

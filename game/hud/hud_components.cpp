@@ -84,6 +84,8 @@ void LoadDistanceBar(DistanceBar& bar, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::RectTransform>(f, "pursuerIcon", bar.pursuerIcon, c);
     eng::ReadComponentRef<eng::Text>(f, "startText", bar.startText, c);
     eng::ReadComponentRef<eng::Text>(f, "endText", bar.endText, c);
+    eng::ReadComponentRef<eng::Image>(f, "playerFace", bar.playerFace, c);
+    ReadSpriteList(f, "faces", bar.faces, c);
 }
 
 RoleInfo::SpriteRef ReadSprite(const Json& f, std::string_view key, TemplateContext& c) {

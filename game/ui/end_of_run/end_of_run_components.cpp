@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/flow/template_fields.h"
 #include "game/progress/sound_item.h"
 #include "game/ui/end_of_run/game_over_ui.h"
 #include "game/ui/end_of_run/pause_ui.h"
@@ -26,25 +27,6 @@ namespace {
 
 using eng::TemplateContext;
 using Json = nlohmann::json;
-
-// A list of sprite paths, one per role id; an entry that is not a path, or does not load, leaves
-// its role without a picture.
-void ReadSpriteList(const Json& fields, std::string_view key, std::vector<std::shared_ptr<const eng::Sprite>>& out,
-                    TemplateContext& context) {
-    const Json* list = eng::FindField(fields, key);
-    if (!list) return;
-    if (!list->is_array()) {
-        eng::ReportBadField(context, key, "a list of sprite paths");
-        return;
-    }
-    out.clear();
-    for (const Json& entry : *list) {
-        std::shared_ptr<const eng::Sprite> sprite;
-        if (entry.is_string()) sprite = context.resources().Load<eng::Sprite>(entry.get<std::string>());
-        if (!sprite) eng::ReportBadField(context, key, "a list of sprite paths");
-        out.push_back(std::move(sprite));
-    }
-}
 
 void LoadPauseUI(PauseUI& w, const Json& f, TemplateContext& c) {
     eng::ReadComponentRef<eng::Slider>(f, "musicSlider", w.musicSlider, c);

@@ -369,6 +369,22 @@ TEST_F(GameUITest, TheSwitchCameraButtonIsShownOnlyInAMatchAndFollowsTheFirstOpp
     EXPECT_EQ(gm->cameraControl->player.get(), gm->ai.front().get());
 }
 
+TEST_F(GameUITest, ThePlayersPinShowsTheFaceOfTheRoleEachRunPlays) {
+    DistanceBar* bar = hud->distanceBar.get();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->playerFace, nullptr);
+    ASSERT_EQ(bar->faces.size(), 6u) << "one face per role";
+    EXPECT_EQ(bar->playerFace->sprite, bar->faces[0]) << "the save's role";
+    for (const int role : {3, 5}) {
+        gm->SetRole(role);
+        gm->isWaiting = false;
+        gm->StartGame();
+        for (int frame = 0; frame < kFramesPerSecond && !gm->isGaming; ++frame) game.Step();
+        ASSERT_TRUE(gm->isGaming);
+        EXPECT_EQ(bar->playerFace->sprite, bar->faces[static_cast<std::size_t>(role)]) << role;
+    }
+}
+
 TEST_F(GameUITest, EveryNameTagShowsOneNameOnAndOffScreenAndNoTwoShareIt) {
     // Many more tags than a match has, so that names drawn at random would repeat.
     constexpr int kTags = 10;
