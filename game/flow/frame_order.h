@@ -15,6 +15,7 @@ enum class FrameOrder : int {
     MapCreater = 150,       // lays out and releases around the camera's new view
     Backdrop = 200,         // tiled strips, backdrop panels and sea waves fill the new view
     RoleInfo = 205,         // opponents' name tags place themselves in the camera's final view
+    NameTagStack = 206,     // then those that would cover each other stack by place
     ParallaxLayer = 210,    // shifts inside panels that have already leapfrogged
     RunTrace = 100000,      // last of all, so the frame's state is final
 };

@@ -17,6 +17,7 @@
 #include "game/hud/game_ui.h"
 #include "game/hud/guide/guide_components.h"
 #include "game/hud/icon_pulse.h"
+#include "game/hud/name_tag_stack.h"
 #include "game/hud/role_info.h"
 #include "game/hud/snail_controller.h"
 #include "game/hud/special_thing_controller.h"
@@ -143,6 +144,7 @@ void RegisterHudComponents(eng::ComponentRegistry& registry) {
     registry.Register<DistanceBar>("DistanceBar", LoadDistanceBar);
     registry.Register<Finding>("Finding", LoadFinding);
     registry.Register<RoleInfo>("RoleInfo", LoadRoleInfo);
+    registry.Register<NameTagStack>("NameTagStack");
     registry.Register<IconPulse>("IconPulse");
     registry.Register<SpecialThingController>("SpecialThingController",
                                               [](SpecialThingController& meter, const Json& f, TemplateContext& c) {

@@ -107,6 +107,7 @@ void RoleInfo::LateUpdate() {
     }
     const float playerX = playerTrans->position().x;
     const int rank = Rank(p.x, playerX, std::span<const float>(others.data(), count));
+    rank_ = rank;
     if (p.x >= camera->viewLeft() && p.x <= camera->viewRight()) {
         if (p.y > camera->viewTop() || p.y < camera->viewBottom()) {
             Show(false, false);
@@ -149,7 +150,8 @@ void RoleInfo::ShowOnScreen(eng::Vec2 screen, int rank) {
     if (!hud || !camera || !tag) return;
     const eng::Vec2 size = hud->size();
     const eng::Vec2 pixels = camera->screenSize();
-    tag->SetAnchoredPosition({screen.x / pixels.x * size.x, screen.y / pixels.y * size.y});
+    spot_ = {screen.x / pixels.x * size.x, screen.y / pixels.y * size.y};
+    tag->SetAnchoredPosition(spot_);
     char buffer[32];
     SetTextIfChanged(visibleTopText.get(), NumberText(rank, buffer));
 }

@@ -62,6 +62,9 @@ public:
     void Init(const eng::Ref<AIControl>& opponent, std::span<const char* const> takenNames);
     // The name drawn (untranslated).
     const char* name() const { return name_; }
+    // The place last shown, and where over the head the on-screen tag belongs (HUD units).
+    int rank() const { return rank_; }
+    eng::Vec2 spot() const { return spot_; }
 
     int ExecutionOrder() const override { return Order(FrameOrder::RoleInfo); }
     void Start() override;
@@ -74,6 +77,8 @@ private:
 
     eng::Ref<GameUI> hud_;
     const char* name_ = "";
+    int rank_ = 0;
+    eng::Vec2 spot_;
 };
 
 }  // namespace vs
