@@ -17,9 +17,6 @@
 #include "game/swing/contact_element.h"
 
 namespace vs {
-namespace {
-constexpr float kLaunchProbe = 100;
-}
 
 AIRope* AIControl::aiRope() const {
     return dynamic_cast<AIRope*>(rope.get());
@@ -89,7 +86,7 @@ float AIControl::comboVelocity() const {
 }
 
 bool AIControl::Launch(eng::Vec2 pos) {
-    const WorldHit hit = CastRay(scene(), pos, {}, kLaunchProbe, linkableMask);
+    const WorldHit hit = ColliderAt(scene(), pos, linkableMask);
     return hit && PlayerControl::Launch(hit.point, &hit.collider->transform());
 }
 

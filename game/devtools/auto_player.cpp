@@ -17,7 +17,6 @@
 #include "engine/ui/rect_transform.h"
 #include "game/devtools/shot_planner.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/physx.h"
 #include "game/flow/world_queries.h"
 #include "game/hud/game_ui.h"
 #include "game/hud/guide/guide_ui.h"
@@ -44,7 +43,6 @@ constexpr float kLowFlight = 3.0f;
 constexpr float kThrowAngle = 42;
 constexpr float kWeakSwing = 0.06f;
 constexpr ShotRules kLastResort{40, 0.8f, 0.3f, 0, 0};
-constexpr float kPointProbe = 100;
 }  // namespace
 
 void AutoPlayer::Tap(eng::Input& input, eng::Vec2 screen) {
@@ -200,10 +198,8 @@ bool AutoPlayer::PickTarget(const PlayerPhysx& body, const Rope& rope, const eng
     const float height = body.position().y - groundY;
     // Rising, the same anchor is reached later from higher up: wait for the top of the arc.
     if (body.velocity().y > 0.05f && height > kLowFlight) return false;
-    const GameManager* gm = GameManager::existing();
-    const float headStep = rope.launchSpeed * (1 + (gm ? gm->comboVelocity() : 0)) * Physx::Time;
     // Near the ground any shot that still catches beats none.
-    ShotChoice choice(Flight::Of(body), headStep, groundY, height > kLowFlight ? ShotRules{} : kLastResort);
+    ShotChoice choice(Flight::Of(body), rope.HeadStep(), groundY, height > kLowFlight ? ShotRules{} : kLastResort);
     eng::Physics2D* physics = scene().Service<eng::Physics2D>();
     if (!physics) return false;
     // The hookable pieces in view ahead of the body.
@@ -215,7 +211,7 @@ bool AutoPlayer::PickTarget(const PlayerPhysx& body, const Rope& rope, const eng
         const float top = std::min(b.yMax(), view.yMax()) - 0.2f;
         const eng::Vec2 aims[] = {{b.x + b.width * 0.8f, top}, {b.center().x, top}, {b.center().x, b.center().y}};
         for (const eng::Vec2& aim : aims) {
-            if (choice.CouldBeat(aim) && CastRay(scene(), aim, {}, kPointProbe, linkable)) choice.Offer(aim);
+            if (choice.CouldBeat(aim) && ColliderAt(scene(), aim, linkable)) choice.Offer(aim);
         }
     }
     const std::optional<ShotPlan>& best = choice.best();

@@ -26,8 +26,8 @@ bool ReadTemplate(const nlohmann::json& list, std::size_t index, std::shared_ptr
 // fields[key] is the path of an object of the same template, linked once the template is built.
 bool ReadGameObjectRef(const nlohmann::json& fields, std::string_view key, eng::Ref<eng::GameObject>& out,
                        eng::TemplateContext& context);
-// fields[key] lists sprite paths, one per role id; an entry that is not a path, or does not load,
-// is reported and leaves its role without a picture.
+// fields[key] lists sprite paths, kept in order (one per role id, say); an entry that is not a
+// path, or does not load, is reported and left empty.
 void ReadSpriteList(const nlohmann::json& fields, std::string_view key,
                     std::vector<std::shared_ptr<const eng::Sprite>>& out, eng::TemplateContext& context);
 

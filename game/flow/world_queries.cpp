@@ -18,6 +18,10 @@ WorldHit CastRay(const eng::Scene& scene, eng::Vec2 origin, eng::Vec2 direction,
     return {hit.collider, hit.point, hit.distance};
 }
 
+WorldHit ColliderAt(const eng::Scene& scene, eng::Vec2 point, int mask) {
+    return CastRay(scene, point, {}, 0, mask);
+}
+
 float GroundDistanceBelow(const eng::Scene& scene, eng::Vec2 from) {
     const WorldHit hit = CastRay(scene, from, {0, -1}, std::numeric_limits<float>::infinity(), BoundaryMask());
     return hit ? hit.distance : -1;

@@ -22,6 +22,8 @@ int LinkableMask();
 
 // First collider of the mask on the ray; a zero direction asks for a collider containing origin.
 WorldHit CastRay(const eng::Scene& scene, eng::Vec2 origin, eng::Vec2 direction, float distance, int mask);
+// A collider of the mask containing point.
+WorldHit ColliderAt(const eng::Scene& scene, eng::Vec2 point, int mask);
 // Distance straight down to the nearest "Boundary" collider, or -1.
 float GroundDistanceBelow(const eng::Scene& scene, eng::Vec2 from);
 // x of the first "Linkable" collider hit towards +x within reach, or 0 when none is.

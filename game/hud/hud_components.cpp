@@ -1,6 +1,7 @@
 #include "game/hud/hud_components.h"
 
 #include <array>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/component_registry.h"
@@ -100,11 +101,8 @@ void LoadRoleInfo(RoleInfo& tag, const Json& f, TemplateContext& c) {
     tag.russia = ReadSprite(f, "russia", c);
     tag.korea = ReadSprite(f, "korea", c);
     tag.france = ReadSprite(f, "france", c);
-    if (const Json* list = eng::FindField(f, "english"); list && list->is_array()) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if (auto flag = ReadSprite(Json{{"english", (*list)[i]}}, "english", c)) tag.english.push_back(flag);
-        }
-    }
+    ReadSpriteList(f, "english", tag.english, c);
+    std::erase(tag.english, nullptr);
     eng::ReadComponentRef<eng::RectTransform>(f, "visible", tag.visible, c);
     eng::ReadComponentRef<eng::Image>(f, "visibleCountryIcon", tag.visibleCountryIcon, c);
     eng::ReadComponentRef<eng::Text>(f, "visibleCountryText", tag.visibleCountryText, c);

@@ -71,7 +71,7 @@ void PlayerControl::HandleTap(eng::Vec2 screen) {
     const eng::Vec2 probes[] = {screen, {screen.x + off, screen.y}, {screen.x, screen.y - off}, {screen.x - off, screen.y}};
     for (const eng::Vec2& probe : probes) {
         const eng::Vec2 world = mainCamera->ScreenToWorldPoint({probe, 0}).xy();
-        if (const WorldHit hit = CastRay(scene(), world, {}, kProbeReach, linkableMask)) {
+        if (const WorldHit hit = ColliderAt(scene(), world, linkableMask)) {
             Launch(hit.point, &hit.collider->transform());
             return;
         }

@@ -204,15 +204,19 @@ void Rope::LateUpdate() {
     }
 }
 
+float Rope::HeadStep() const {
+    const GameManager* gm = GameManager::existing();
+    const float comboVelocity = gm ? gm->comboVelocity() : 0;
+    return (launchSpeed + comboVelocity * launchSpeed) * Physx::Time;
+}
+
 void Rope::OnLaunching() {
     PlayerPhysx* body = player.get();
     if (Physx::Pause || !body || points_.empty()) return;
     const eng::Vec2 from = body->position();
     const float d = eng::Vec2::Distance(from, launchTargetPoint);
     const eng::Vec2 n = (launchTargetPoint - from).Normalized();
-    const GameManager* gm = GameManager::existing();
-    const float comboVelocity = gm ? gm->comboVelocity() : 0;
-    launchLength = std::min(d, launchLength + (launchSpeed + comboVelocity * launchSpeed) * Physx::Time);
+    launchLength = std::min(d, launchLength + HeadStep());
     const eng::Vec2 head = from + n * launchLength;
     points_.front()->SetPosition(head);
     CorrentMaterial(launchLength);

@@ -60,6 +60,8 @@ public:
     void SetRope(int ropeID);
     void CorrentMaterial(float ropeLength);
     void Launch(LinkableElement* target, eng::Transform* linkTrans, eng::Vec2 pos);
+    // How far the flying head gets in one step, faster with the combo buff.
+    float HeadStep() const;
     void LaunchToPos(eng::Vec2 pos);
     void ActivateFlyingAnimalMode();
     void ActivateLandAnimalMode();
