@@ -93,4 +93,15 @@ void AIMatch::FollowWithCamera(std::size_t index) {
     }
 }
 
+std::vector<OpponentStanding> AIMatch::Standings() const {
+    std::vector<OpponentStanding> standings;
+    const GameManager* gm = GameManager::existing();
+    if (!gm) return standings;
+    standings.reserve(gm->ai.size());
+    for (const eng::Ref<AIControl>& opponent : gm->ai) {
+        if (const AIControl* control = opponent.get()) standings.push_back({control->transform().position().x, control->isDead});
+    }
+    return standings;
+}
+
 }  // namespace vs

@@ -4,6 +4,7 @@
 // plane, and gives it a name tag and a level.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
@@ -26,6 +27,7 @@ public:
     eng::Routine CreateAI() override;
     void DestroyOpponents() override;
     void FollowWithCamera(std::size_t index) override;
+    std::vector<OpponentStanding> Standings() const override;
 
     void Awake() override;
     void OnDestroy() override;

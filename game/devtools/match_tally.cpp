@@ -27,7 +27,7 @@ void MatchTally::Watch(GameManager& gm) {
 void MatchTally::OnStart() {
     const GameManager* gm = watched_.get();
     // A revival goes on with the same match.
-    if (!gm || !gm->isAIMode || gm->reviveTime > 0) return;
+    if (!gm || !gm->isAIMode || gm->reviveTime() > 0) return;
     ++matches_;
     placed_ = false;
 }

@@ -57,7 +57,7 @@ void RunTrace::LateUpdate() {
     if (!gm) return;
     if (watched_.get() != gm) Watch();
     bestDistance_ = std::max(bestDistance_, gm->distance());
-    maxCombo_ = std::max(maxCombo_, gm->maxCombo);
+    maxCombo_ = std::max(maxCombo_, gm->maxCombo());
     if (!file_) return;
     const PlayerPhysx* body = gm->playerPhysx.get();
     const Rope* rope = gm->rope.get();
@@ -82,7 +82,7 @@ void RunTrace::Watch() {
     watched_ = gm;
     death_ = gm->onPlayerDeath.Listen([this] { ++deaths_; });
     // A revival starts the same run again; only a start with no revival yet is a new run.
-    start_ = gm->onStart.Listen([this, gm] { runs_ += gm->reviveTime == 0; });
+    start_ = gm->onStart.Listen([this, gm] { runs_ += gm->reviveTime() == 0; });
 }
 
 }  // namespace vs

@@ -10,6 +10,7 @@
 #include "engine/resources/template.h"
 #include "engine/resources/text_assets.h"
 #include "game/flow/body_port.h"
+#include "game/flow/distance_segments.h"
 #include "game/flow/game_parameter.h"
 #include "game/flow/input_unified.h"
 #include "game/flow/physx.h"
@@ -72,9 +73,12 @@ void GameManager::Start() {
 }
 
 void GameManager::SetDistance(float value) {
-    distance_ = value;
+    run_.tally().distance = value;
+    segment_ = SegmentReached(segment_, value);
     if (gameUI) gameUI->SetDistance(value);
 }
+
+float GameManager::pursuerSpeed() const { return PursuerSpeedIn(segment_); }
 
 bool GameManager::PlayerIsSprinting() const {
     const MotionPort* body = playerPhysx.port();
@@ -82,12 +86,12 @@ bool GameManager::PlayerIsSprinting() const {
 }
 
 void GameManager::SetSpecialThing(int value) {
-    specialThing_ = value;
+    run_.tally().specialThing = value;
     if (gameUI && !PlayerIsSprinting()) gameUI->SetSpecialThing(value);
 }
 
 void GameManager::SetSnail(int value) {
-    snail_ = value;
+    run_.tally().snail = value;
     if (gameUI && !PlayerIsSprinting()) gameUI->SetSnail(value);
 }
 
@@ -100,13 +104,8 @@ void GameManager::SetMapType(MapType value) {
 
 void GameManager::SetCombo(int value) {
     if (value == combo_) return;
-    if (value > maxCombo) {
-        maxCombo = value;
-        if (save() && save()->todayMaxCombo() < value) {
-            save()->SetTodayMaxCombo(value);
-            if (save()->totalMaxCombo() < maxCombo) save()->SetTotalMaxCombo(maxCombo);
-        }
-    }
+    int& best = run_.tally().maxCombo;
+    best = std::max(best, value);
     if (value <= 0 && combo_ > 0) {
         SetComboBuff(comboBuff_ - 1);
     } else if (value > comboBuff_) {
@@ -243,7 +242,7 @@ void GameManager::PlayerSprint(bool isStart) {
     MotionPort* body = playerPhysx.port();
     if (isStart) {
         if (!body || body->isSprinting()) return;
-        if (save()) save()->AddSprint();
+        ++run_.tally().sprints;
         body->DoSprintMotion();
         if (BodyPort* limbs = playerBody()) {
             limbs->DoSprintMotion();

@@ -14,6 +14,7 @@
 #include "game/flow/map_type.h"
 #include "game/flow/part_ref.h"
 #include "game/flow/ports.h"
+#include "game/flow/run_ledger.h"
 #include "game/progress/sound_item.h"
 
 namespace eng {
@@ -49,15 +50,11 @@ public:
     int ExecutionOrder() const override { return Order(FrameOrder::GameManager); }
 
     // Run state.
-    int playCount = 0;
-    int maxCombo = 0;
     bool isGaming = false;
     bool isDead = false;
     bool isPause = false;
     bool isWaiting = false;
-    int reviveTime = 0;
     eng::Ref<LinkableElement> lastLinking;
-    float pursuerSpeed = 1;
     bool isAIMode = false;
     eng::RoutineHandle startRoutine;
     // The opponents of the current match, in the order they came; empty outside a match.
@@ -99,13 +96,21 @@ public:
     WindowPort* windows = nullptr;
     MatchPort* match = nullptr;
 
-    float distance() const { return distance_; }
+    float distance() const { return run_.tally().distance; }
     void SetDistance(float value);
-    int specialThing() const { return specialThing_; }
+    int specialThing() const { return run_.tally().specialThing; }
     void SetSpecialThing(int value);
-    int snail() const { return snail_; }
+    int snail() const { return run_.tally().snail; }
     void SetSnail(int value);
-    int destroyObstacle() const { return destroyObstacle_; }
+    int destroyObstacle() const { return run_.tally().destroyObstacle; }
+    // The highest combo of the run, and how often it was revived.
+    int maxCombo() const { return run_.tally().maxCombo; }
+    int reviveTime() const { return run_.tally().revives; }
+    // The distance segment the run is in (1-based) and the pursuer's speed there.
+    int distanceSegment() const { return segment_; }
+    float pursuerSpeed() const;
+    // Result windows shown since launch.
+    int playCount() const { return playCount_; }
     MapType mapType() const { return mapType_; }
     void SetMapType(MapType value);
     int combo() const { return combo_; }
@@ -137,6 +142,15 @@ public:
     void SwitchCamera();
 
     // End of a run and the next one.
+    // The result of the run that has just ended, decided the first time the result window asks;
+    // the run is committed to the save when it is left (Restart, ReturnToMainMenu).
+    const RunResult& FinishRun();
+    // The ended run's result, if it has one and is not committed yet.
+    const RunResult* runResult() const { return run_.result(); }
+    // A rewarded video doubles the result's coins, once.
+    bool DoubleRunCoins();
+    // Sharing the result pays its reward at once, once.
+    bool ShareRunResult();
     void PlayerDeath();
     void Revive();
     void Restart();
@@ -167,10 +181,9 @@ private:
     // Glides the camera to the rope, or to where it would hang, then starts the run routine.
     void MoveCameraToRope(eng::Vec2 withoutRope);
 
-    float distance_ = 0;
-    int specialThing_ = 0;
-    int snail_ = 0;
-    int destroyObstacle_ = 0;
+    RunLedger run_;
+    int segment_ = 1;
+    int playCount_ = 0;
     MapType mapType_ = MapType::Forest;
     int combo_ = 0;
     int comboBuff_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
@@ -22,13 +23,34 @@ void GameManager::PlayerDeath() {
     SetCombo(0);
     SetComboBuff(0);
     StartRoutine(ShowGameOverUI());
-    if (save()) save()->AddDeath();
+    ++run_.tally().deaths;
     onPlayerDeath.Raise();
 }
 
 eng::Routine GameManager::ShowGameOverUI() {
     co_await eng::Seconds{1.5f};
-    if (windows) windows->ShowUI(reviveTime == 0 ? "ReviveUI" : "GameOverUI");
+    if (windows) windows->ShowUI(reviveTime() == 0 ? "ReviveUI" : "GameOverUI");
+}
+
+const RunResult& GameManager::FinishRun() {
+    if (const RunResult* ended = run_.result()) return *ended;
+    ++playCount_;
+    RunResult result = DecideRunResult(run_.tally(), mapType_, save());
+    result.isMatch = isAIMode;
+    eng::Random* random = scene().Service<eng::Random>();
+    if (isAIMode && match && random) {
+        const OpponentClasses classes = ClassifyOpponents(distance(), match->Standings());
+        result.place = DecideMatchPlace(classes, GameParameter::aiCount, *random);
+    }
+    return run_.Finish(result);
+}
+
+bool GameManager::DoubleRunCoins() { return run_.DoubleCoins(); }
+
+bool GameManager::ShareRunResult() {
+    if (!run_.Share()) return false;
+    if (save()) save()->AddCoin(kShareReward);
+    return true;
 }
 
 float GameManager::ResumePointAfter(float x) const {
@@ -42,7 +64,7 @@ float GameManager::ResumePointAfter(float x) const {
 void GameManager::Revive() {
     isPause = true;
     isWaiting = true;
-    ++reviveTime;
+    ++run_.tally().revives;
     SetTouchPursuer(false);
     const eng::Transform* t = playerTrans.get();
     const float resumeX = ResumePointAfter(t ? t->position().x : 0);
@@ -53,18 +75,15 @@ void GameManager::Revive() {
     MoveCameraToRope({resumeX, RopeHeight});
     CreatePursuer();
     if (gameUI) gameUI->RefreshDistanceBar();
-    if (save()) save()->AddRevive();
 }
 
 void GameManager::ResetRunCounters() {
     SetCombo(0);
     SetSnail(0);
-    maxCombo = 0;
     SetDistance(0);
     SetComboBuff(0);
-    reviveTime = 0;
     SetSpecialThing(0);
-    destroyObstacle_ = 0;
+    segment_ = 1;
 }
 
 void GameManager::Restart() {
@@ -135,21 +154,7 @@ void GameManager::ReturnMainMenuCallback() {
     PlayMenuBGM();
 }
 
-void GameManager::RefreshGameSave() {
-    if (!save()) return;
-    if (save()->todayBestDistance() < distance_) {
-        eng::Log::Info("今日新纪录");
-        save()->SetTodayBestDistance(distance_);
-    }
-    if (save()->totalBestDistance() < distance_) {
-        eng::Log::Info("历史新纪录");
-        save()->SetTotalBestDistance(distance_);
-    }
-    save()->AddDistance(distance_);
-    save()->AddDestroyObstacle(destroyObstacle_);
-    save()->AddSpecialThing(specialThing_);
-    save()->AddSnail(snail_);
-}
+void GameManager::RefreshGameSave() { run_.Commit(save()); }
 
 void GameManager::CreateNewPlayer() {
     scene().Destroy(player.get());

@@ -4,12 +4,14 @@
 // controller skips calls to a missing one.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "game/flow/map_type.h"
+#include "game/flow/match_place.h"
 
 namespace eng {
 class GameObject;
@@ -103,6 +105,8 @@ public:
     virtual void DestroyOpponents() = 0;
     // The camera follows that opponent of the list, or the player for an index past its end.
     virtual void FollowWithCamera(std::size_t index) = 0;
+    // Where the opponents of the list stand; one already removed is left out.
+    virtual std::vector<OpponentStanding> Standings() const = 0;
 };
 
 // The world generator.

@@ -8,22 +8,12 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/flow/distance_segments.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/hud/hud_numbers.h"
 
 namespace vs {
-
-float SegmentRate(float x, int segment) {
-    const auto& table = GameParameter::distanceSegment;
-    const int index = std::clamp(segment, 1, LastSegment());
-    const float start = table[index - 1];
-    const float length = table[index] - start;
-    if (length <= 0) return 0;
-    return std::max(0.0f, (x - start) / length);
-}
-
-int LastSegment() { return static_cast<int>(GameParameter::distanceSegment.size()) - 1; }
 
 void DistanceBar::Awake() {
     if (const eng::RectTransform* bar = gameObject().GetComponent<eng::RectTransform>()) barWidth_ = bar->rect().width;
@@ -55,9 +45,8 @@ void DistanceBar::Update() {
     if (gm && gm->isGaming && !gm->isPause && !gm->isDead && !gm->isWaiting) RefreshIcon();
 }
 
-void DistanceBar::EnterSegment(int segment, float pursuerSpeed) {
-    segment_ = segment;
-    if (GameManager* gm = GameManager::existing()) gm->pursuerSpeed = pursuerSpeed;
+void DistanceBar::ShowSegment(int segment) {
+    segment_ = std::clamp(segment, 1, LastSegment());
     char buffer[32];
     SetTextIfChanged(startText.get(), NumberText(static_cast<int>(GameParameter::distanceSegment[segment_ - 1]), buffer));
     SetTextIfChanged(endText.get(), NumberText(static_cast<int>(GameParameter::distanceSegment[segment_]), buffer));
@@ -66,9 +55,7 @@ void DistanceBar::EnterSegment(int segment, float pursuerSpeed) {
 void DistanceBar::RefreshIcon() {
     const GameManager* gm = GameManager::existing();
     if (!gm) return;
-    if (segment_ < LastSegment() && SegmentRate(gm->distance(), segment_) >= 1) {
-        EnterSegment(segment_ + 1, GameParameter::distanceSegmentSpeed[segment_]);
-    }
+    if (gm->distanceSegment() != segment_) ShowSegment(gm->distanceSegment());
     const eng::Transform* player = gm->playerTrans.get();
     if (eng::RectTransform* icon = playerIcon.get(); icon && player) {
         Place(*icon, SegmentRate(player->position().x, segment_), playerIconY_);
@@ -82,8 +69,8 @@ void DistanceBar::RefreshIcon() {
 }
 
 void DistanceBar::ResetDistanceBar() {
-    // The first segment runs at the second speed of the table, as the second one does.
-    EnterSegment(1, GameParameter::distanceSegmentSpeed[1]);
+    const GameManager* gm = GameManager::existing();
+    ShowSegment(gm ? gm->distanceSegment() : 1);
     if (eng::RectTransform* icon = pursuerIcon.get()) {
         icon->gameObject().SetActive(false);
         icon->SetAnchoredPosition({0, pursuerIconY_});

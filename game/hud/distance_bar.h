@@ -1,7 +1,6 @@
 #pragma once
-// The progress bar through the current distance segment, with the player's and the pursuer's
-// pins. Passing a segment's end moves on to the next one and speeds the pursuer up; past the
-// last segment the bar stays on it.
+// The progress bar through the run's current distance segment (the game controller keeps which
+// one), with the player's and the pursuer's pins; past the last segment the bar stays on it.
 #include <memory>
 #include <vector>
 
@@ -18,12 +17,6 @@ class Text;
 
 namespace vs {
 
-// How far x is into segment (1-based) of the distance table: 0 at its start, 1 at its end; never
-// below 0, beyond 1 past the end.
-float SegmentRate(float x, int segment);
-// The highest segment the table has.
-int LastSegment();
-
 class DistanceBar : public eng::Behaviour {
 public:
     eng::Ref<eng::RectTransform> playerIcon;
@@ -35,6 +28,7 @@ public:
     eng::Ref<eng::Image> playerFace;
     std::vector<std::shared_ptr<const eng::Sprite>> faces;
 
+    // The segment the bar shows.
     int segment() const { return segment_; }
 
     void RefreshIcon();
@@ -46,12 +40,12 @@ public:
     void Update() override;
 
 private:
-    void EnterSegment(int segment, float pursuerSpeed);
+    void ShowSegment(int segment);
     // Pins stay on the bar even where the rate runs past its end.
     void Place(eng::RectTransform& icon, float rate, float y) const;
 
     eng::Subscription started_;
-    int segment_ = 1;
+    int segment_ = 0;
     float barWidth_ = 0;
     float playerIconY_ = 0;
     float pursuerIconY_ = 0;

@@ -1,6 +1,5 @@
 #include "game/ui/end_of_run/game_over_ui.h"
 
-#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,9 +22,8 @@
 #include "game/progress/game_save.h"
 #include "game/progress/localization.h"
 #include "game/progress/sound_manager.h"
-#include "game/ui/end_of_run/match_standings.h"
+#include "game/ui/end_of_run/distance_figure.h"
 #include "game/ui/end_of_run/result_tip_ui.h"
-#include "game/ui/end_of_run/run_result.h"
 #include "game/ui/ui_manager.h"
 
 namespace vs {
@@ -71,7 +69,6 @@ eng::Selectable* GameOverUI::BackButton() { return returnMainMenuButton.get(); }
 
 void GameOverUI::Start() {
     GameManager* gm = GameManager::existing();
-    GameSave* save = GameSave::existing();
     SetInfo();
     const std::pair<eng::Button*, void (GameOverUI::*)()> handlers[] = {
         {returnMainMenuButton.get(), &GameOverUI::ReturnMainMenuButtonOnClick},
@@ -83,10 +80,10 @@ void GameOverUI::Start() {
         void (GameOverUI::*handler)() = handlers[i].second;
         if (eng::Button* button = handlers[i].first) clicks_[i] = button->onClick.Listen([this, handler] { (this->*handler)(); });
     }
-    if (gm) restarted_ = gm->onRestart.Listen(eng::Guarded(Life(), [this] { OnRunRestarted(); }));
-    CountRun(gm, save);
-    ReportFinishedLevel(gm);
-    PlayInterstitialEveryFewRuns(gm);
+    if (!gm) return;
+    restarted_ = gm->onRestart.Listen(eng::Guarded(Life(), [this] { OnRunRestarted(); }));
+    ReportFinishedLevel(gm->isAIMode);
+    PlayInterstitialEveryFewRuns(gm->playCount());
 }
 
 void GameOverUI::OnClose() {
@@ -95,56 +92,43 @@ void GameOverUI::OnClose() {
 }
 
 void GameOverUI::OnRunRestarted() {
-    if (!PayOnLeaving()) return;
+    if (!Leave()) return;
     UIManager* manager = UIManager::existing();
     if (manager && manager->top() == &gameObject()) manager->CloseUI();
 }
 
 void GameOverUI::SetInfo() {
     GameManager* gm = GameManager::existing();
-    GameSave* save = GameSave::existing();
-    const float distance = gm ? gm->distance() : 0;
-    // Read before this run can change it.
-    const float best = save ? save->totalBestDistance() : 0;
-    rewardCoin = RewardCoin(distance, GameParameter::coinConversionRate);
-    Show(distanceText.get(), DistanceFigure(distance));
+    if (!gm) return;
+    const RunResult& result = gm->FinishRun();
+    rewardCoin = result.coins;
+    Show(distanceText.get(), DistanceFigure(result.tally.distance));
     ShowRewardCoin();
-    Show(bestDistanceText.get(), DistanceFigure(best));
-    Show(destroyObstacleText.get(), std::to_string(gm ? gm->maxCombo : 0));
-    Show(deathText.get(), std::to_string(save ? static_cast<long long>(save->stat(Period::Today, Stat::Death)) : 0));
-    Show(specialThingText.get(), std::to_string(gm ? gm->specialThing() : 0));
-    if (gm && gm->isAIMode) ShowMatchPlace(*gm, save);
-    if (save && BeatsRecord(distance, save->todayBestDistance())) {
-        eng::Log::Info("今日新纪录");
-        save->SetTodayBestDistance(distance);
+    Show(bestDistanceText.get(), DistanceFigure(result.bestBefore));
+    Show(destroyObstacleText.get(), std::to_string(result.tally.maxCombo));
+    Show(deathText.get(), std::to_string(result.todayDeaths));
+    Show(specialThingText.get(), std::to_string(result.tally.specialThing));
+    if (result.isMatch) {
+        if (eng::Image* background = titleBG.get()) background->gameObject().SetActive(true);
     }
-    if (BeatsRecord(distance, best)) CelebrateRecord(distance);
+    if (result.place) ShowMatchPlace(*result.place);
+    if (result.record) CelebrateRecord(result.tally.distance);
 }
 
 void GameOverUI::ShowRewardCoin() { Show(coinText.get(), std::to_string(rewardCoin)); }
 
-void GameOverUI::ShowMatchPlace(GameManager& gm, GameSave* save) {
-    if (eng::Image* background = titleBG.get()) background->gameObject().SetActive(true);
-    eng::Random* random = scene().Service<eng::Random>();
-    if (!random) return;
-    const std::vector<OpponentStanding> standings = CurrentStandings(gm);
-    const MatchPlace result =
-        DecideMatchPlace(ClassifyOpponents(gm.distance(), standings), GameParameter::aiCount, *random);
-    if (result.announcedAtOnce) {
+void GameOverUI::ShowMatchPlace(const MatchPlace& place) {
+    if (place.announcedAtOnce) {
         Show(titletext.get(), kFirstPlaceTitle);
     } else {
-        AnnouncePlaceLater(result.delaySeconds, result.place);
+        AnnouncePlaceLater(place.delaySeconds, place.place);
     }
-    if (result.won() && save) save->AddStat(Stat::CompetitionFirst, 1);
 }
 
 void GameOverUI::CelebrateRecord(float distance) {
-    eng::Log::Info("历史新纪录");
     Show(titletext.get(), kRecordTitle);
     if (eng::GameObject* burst = effect.get()) burst->SetActive(true);
     if (SoundManager* player = SoundManager::existing()) player->PlaySound(sound);
-    GameSave* save = GameSave::existing();
-    if (save) save->SetTotalBestDistance(distance);
     StartRoutine(UploadScoreThenShowRanking(distance));
 }
 
@@ -173,68 +157,53 @@ void GameOverUI::ShowRankingList() {
     if (panel) eng::Instantiate(scene(), *panel, &transform());
 }
 
-void GameOverUI::CountRun(const GameManager* gm, GameSave* save) {
-    if (!save) return;
-    save->AddStat(Stat::PlayNumber, 1);
-    if (!gm || gm->mapType() == MapType::None) return;
-    const int map = static_cast<int>(gm->mapType());
-    save->AddMapPlayNumber(map, 1);
-    if (save->GetMapBestDistance(map) < gm->distance()) save->SetMapBestDistance(map, gm->distance());
-}
-
-void GameOverUI::ReportFinishedLevel(const GameManager* gm) {
+void GameOverUI::ReportFinishedLevel(bool isMatch) {
     zt::SDKBinding* sdk = zt::SDKBinding::existing();
-    const bool reported = sdk && sdk->Analystic_FinishLevel(gm && gm->isAIMode ? kMatchLevel : kNormalLevel);
+    const bool reported = sdk && sdk->Analystic_FinishLevel(isMatch ? kMatchLevel : kNormalLevel);
     eng::Log::Info(reported ? "友盟统计成功" : "友盟统计失败");
 }
 
-void GameOverUI::PlayInterstitialEveryFewRuns(GameManager* gm) {
-    if (!gm) return;
-    ++gm->playCount;
-    if (gm->playCount % InterstitialEvery != 0) return;
+void GameOverUI::PlayInterstitialEveryFewRuns(int playCount) {
+    if (playCount % InterstitialEvery != 0) return;
     zt::SDKBinding* sdk = zt::SDKBinding::existing();
     if (sdk && sdk->InterIsAvaliable()) sdk->PlayInter({});
 }
 
-bool GameOverUI::PayOnLeaving() {
-    if (paid_) return false;
-    paid_ = true;
-    if (GameSave* save = GameSave::existing()) save->AddCoin(rewardCoin);
-    return true;
-}
+bool GameOverUI::Leave() { return !std::exchange(left_, true); }
 
 void GameOverUI::ReturnMainMenuButtonOnClick() {
     PlayButtonSound();
-    if (!PayOnLeaving()) return;
+    if (!Leave()) return;
     if (GameManager* gm = GameManager::existing()) gm->ReturnToMainMenu();
 }
 
 void GameOverUI::RestartButtonOnClick() {
     PlayButtonSound();
-    if (!PayOnLeaving()) return;
+    if (!Leave()) return;
     if (UIManager* manager = UIManager::existing()) manager->CloseUI();
     if (GameManager* gm = GameManager::existing()) gm->Restart();
 }
 
 void GameOverUI::DoubleButtonOnClick() {
     PlayButtonSound();
-    if (doubled_ || paid_) return;
+    const GameManager* gm = GameManager::existing();
+    const RunResult* result = gm ? gm->runResult() : nullptr;
+    if (left_ || !result || result->doubled) return;
     zt::SDKBinding* sdk = zt::SDKBinding::existing();
     if (!sdk || !sdk->VideoIsAvaliable()) return;
     sdk->PlayVideo(eng::Guarded(Life(), [this](bool isSuccess) { PlayVideoCallback(isSuccess); }));
 }
 
 void GameOverUI::PlayVideoCallback(bool isSuccess) {
-    if (!isSuccess || doubled_ || paid_) return;
-    doubled_ = true;
+    GameManager* gm = GameManager::existing();
+    if (!isSuccess || left_ || !gm || !gm->DoubleRunCoins()) return;
     if (eng::Button* button = doubleButton.get()) {
         button->interactable = false;
         // Greyed, so it does not look like a button that still works.
         constexpr eng::Color kUsed{0.62f, 0.62f, 0.62f, 1};
         if (auto* face = button->gameObject().GetComponent<eng::Image>()) face->color = kUsed;
     }
-    constexpr int kMost = std::numeric_limits<int>::max();
-    rewardCoin = rewardCoin > kMost / 2 ? kMost : rewardCoin * 2;
+    rewardCoin = gm->runResult()->coins;
     ShowRewardCoin();
 }
 
@@ -243,7 +212,7 @@ void GameOverUI::ShareButtonOnClick() {
     eng::Button* button = shareButton.get();
     if (!button || !button->gameObject().activeSelf()) return;
     button->gameObject().SetActive(false);
-    if (GameSave* save = GameSave::existing()) save->AddCoin(ShareReward);
+    if (GameManager* gm = GameManager::existing()) gm->ShareRunResult();
 }
 
 }  // namespace vs

@@ -1,12 +1,13 @@
 #pragma once
 // The result window: the run's figures, the coins it pays (doubled by a rewarded video), a new
 // record celebrated and uploaded, the match place, and the way on to a restart or the menu. The
-// run is counted in the save's statistics as the window opens; its coins are paid as it is left.
+// game controller decides the run's result as the window opens and commits it as it is left; the
+// window shows it and asks for the doubling and the share reward.
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/flow/run_result.h"
 #include "game/progress/sound_item.h"
-#include "game/ui/end_of_run/match_place.h"
 #include "game/ui/ui_base.h"
 
 namespace eng {
@@ -19,13 +20,12 @@ class Text;
 namespace vs {
 
 class GameManager;
-class GameSave;
 
 class GameOverUI : public UIBase {
 public:
     static constexpr const char* RankingListWindow = "RankingListUI";
     static constexpr const char* ResultTipWindow = "ResultTipUI";
-    static constexpr int ShareReward = 20;
+    static constexpr int ShareReward = kShareReward;
     // Every this many results since the game scene started, an interstitial may play.
     static constexpr int InterstitialEvery = 3;
 
@@ -60,14 +60,13 @@ public:
     void PlayVideoCallback(bool isSuccess);
 
 private:
-    void ShowMatchPlace(GameManager& gm, GameSave* save);
+    void ShowMatchPlace(const MatchPlace& place);
     void CelebrateRecord(float distance);
-    static void CountRun(const GameManager* gm, GameSave* save);
-    static void ReportFinishedLevel(const GameManager* gm);
-    static void PlayInterstitialEveryFewRuns(GameManager* gm);
+    static void ReportFinishedLevel(bool isMatch);
+    static void PlayInterstitialEveryFewRuns(int playCount);
     eng::Routine UploadScoreThenShowRanking(float distance);
-    // Pays the run's coins as the window is left; a second way out pays nothing more.
-    bool PayOnLeaving();
+    // The first way out leaves; a second one does nothing.
+    bool Leave();
     void ShowRewardCoin();
 
     // A run restarted from elsewhere leaves the window as its restart button would.
@@ -75,8 +74,7 @@ private:
 
     eng::Subscription clicks_[4];
     eng::Subscription restarted_;
-    bool paid_ = false;
-    bool doubled_ = false;
+    bool left_ = false;
 };
 
 }  // namespace vs

@@ -46,7 +46,7 @@ void Pursuer::Update() {
     const eng::Transform* player = gm->playerTrans.get();
     if (!player) return;
     eng::Vec3 p = transform().position();
-    p.x += gm->pursuerSpeed * GameParameter::pursuerSpeed * Physx::Time * 2;
+    p.x += gm->pursuerSpeed() * GameParameter::pursuerSpeed * Physx::Time * 2;
     p.y = player->position().y;
     transform().SetPosition(p);
     if (audioSource_) {

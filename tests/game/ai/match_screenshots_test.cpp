@@ -8,6 +8,8 @@
 #include <iostream>
 
 #include "game/ai/ai_control.h"
+#include "game/ui/end_of_run/revive_ui.h"
+#include "game/ui/ui_manager.h"
 #include "game/flow/game_manager.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/scripted_shots.h"
@@ -36,8 +38,6 @@ TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
     ASSERT_TRUE(game.ok()) << game.error();
     GameManager* gm = GameManager::existing();
     gm->isAIMode = true;
-    // The result window at once, not the revive offer.
-    gm->reviveTime = 1;
     gm->StartGame();
     testing::FrameCursor cursor(game);
     cursor.StepTo(kCatch);
@@ -48,6 +48,13 @@ TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
     cursor.StepTo(902);
     EXPECT_TRUE(caught->isDead) << "the caught opponent fell to the ground";
     for (int i = 0; i < 3; ++i) gm->SwitchCamera();
+    // The result window as soon as the revive offer comes.
+    while (cursor.frame() < kResult.frame) {
+        cursor.StepTo(cursor.frame() + 1);
+        UIManager* manager = UIManager::existing();
+        eng::GameObject* top = manager ? manager->top() : nullptr;
+        if (ReviveUI* offer = top ? top->GetComponent<ReviveUI>() : nullptr) offer->CancelReviveButtonOnClick();
+    }
     cursor.StepTo(kPlace.frame);
     EXPECT_TRUE(gm->isDead) << "the pursuer caught the idle player";
     for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);

@@ -57,7 +57,7 @@ TEST_F(GameManagerTest, SettingTheSameComboRaisesNoEvent) {
     gm.SetCombo(2);
     gm.SetCombo(2);
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(gm.maxCombo, 2);
+    EXPECT_EQ(gm.maxCombo(), 2);
 }
 
 TEST_F(GameManagerTest, PauseIsIgnoredInMatchModeAndWhenUnchanged) {

@@ -266,27 +266,26 @@ TEST_F(GameUITest, DestroyWarningDropsTheBullets) {
 namespace vs::testing {
 namespace {
 
-TEST_F(GameUITest, TheDistanceBarMovesThroughTheSegmentsAndSpeedsThePursuerUp) {
+TEST_F(GameUITest, TheDistanceBarShowsTheSegmentTheRunIsIn) {
     DistanceBar& bar = *hud->distanceBar;
     struct Case {
         float distance;
         int segment;
-        float pursuerSpeed;
+        const char* start;
+        const char* end;
     };
-    // The bar moves on one segment per refresh, as the distance grows frame by frame.
-    const Case cases[] = {{0, 1, 1},     {99, 1, 1},      {100, 2, 1},   {250, 3, 1.2f}, {400, 4, 1.4f},
-                          {600, 5, 1.6f}, {800, 6, 1.8f},  {1000, 7, 2},  {4999, 15, 2},  {5000, 15, 2},
-                          {9000, 15, 2}};
+    const Case cases[] = {{0, 1, "0", "100"},      {99, 1, "0", "100"},      {100, 2, "100", "250"},
+                          {250, 3, "250", "400"},  {1000, 7, "1000", "1250"}, {9000, 15, "4000", "5000"}};
     for (const Case& c : cases) {
         gm->SetDistance(c.distance);
-        for (int i = 0; i < 16; ++i) hud->RefreshDistanceBar();
+        hud->RefreshDistanceBar();
         EXPECT_EQ(bar.segment(), c.segment) << c.distance << " m";
-        EXPECT_FLOAT_EQ(gm->pursuerSpeed, c.pursuerSpeed) << c.distance << " m";
+        EXPECT_EQ(bar.startText->text(), c.start) << c.distance << " m";
+        EXPECT_EQ(bar.endText->text(), c.end) << c.distance << " m";
         EXPECT_LE(bar.playerIcon->anchoredPosition().x, bar.gameObject().GetComponent<eng::RectTransform>()->rect().width) << "the pin stays on the bar";
     }
-    hud->ResetDistanceBar();
-    EXPECT_EQ(bar.segment(), 1);
-    EXPECT_FLOAT_EQ(gm->pursuerSpeed, 1);
+    gm->Restart();
+    EXPECT_EQ(bar.segment(), 1) << "a new run starts at the first segment";
 }
 
 TEST_F(GameUITest, ThePursuersPinShowsOnlyInsideTheSegment) {

@@ -41,11 +41,13 @@ protected:
     GameManager* gm = nullptr;
 };
 
-TEST_F(RunEndTest, TouchingTheGroundEndsTheRunAndCountsADeath) {
-    const float deaths = GameManager::save()->stat(Period::Total, Stat::Death);
+TEST_F(RunEndTest, TouchingTheGroundEndsTheRunWhoseDeathCountsAsItIsLeft) {
+    const double deaths = GameManager::save()->stat(Period::Total, Stat::Death);
     Die();
     EXPECT_TRUE(gm->isDead);
     EXPECT_EQ(gm->combo(), 0);
+    EXPECT_EQ(GameManager::save()->stat(Period::Total, Stat::Death), deaths) << "the run is not over yet";
+    gm->Restart();
     EXPECT_EQ(GameManager::save()->stat(Period::Total, Stat::Death), deaths + 1);
 }
 
@@ -56,11 +58,11 @@ TEST_F(RunEndTest, ReviveKeepsTheDistanceAndRestartFoldsItIntoTheSave) {
     game.Step(2);
     EXPECT_FALSE(gm->isDead);
     EXPECT_EQ(gm->distance(), 42);
-    EXPECT_EQ(gm->reviveTime, 1);
+    EXPECT_EQ(gm->reviveTime(), 1);
     const float before = GameManager::save()->stat(Period::Today, Stat::Distance);
     gm->Restart();
     EXPECT_EQ(gm->distance(), 0);
-    EXPECT_EQ(gm->reviveTime, 0);
+    EXPECT_EQ(gm->reviveTime(), 0);
     EXPECT_EQ(GameManager::save()->stat(Period::Today, Stat::Distance), before + 42);
     EXPECT_GE(GameManager::save()->totalBestDistance(), 42);
     EXPECT_TRUE(gm->isWaiting) << "a restart alone waits for the first tap";

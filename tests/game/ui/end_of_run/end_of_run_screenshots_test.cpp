@@ -85,7 +85,7 @@ TEST_P(EndOfRunScreenshotsTest, TheWindowsThatCloseARun) {
     ExpectInsideAndFitting(*pause, screen, "pause");
     pause->GetComponent<PauseUI>()->ContinueButtonOnClick();
 
-    gm->maxCombo = 12;
+    gm->SetCombo(12);
     gm->SetSpecialThing(3);
     gm->SetDistance(123.4f);
     gm->PlayerDeath();

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -34,7 +37,7 @@ protected:
         return Top<GameOverUI>();
     }
     // Opponents of a match, each where it stands and whether it has fallen.
-    void RaceAgainst(std::initializer_list<OpponentStanding> opponents) {
+    void RaceAgainst(std::span<const OpponentStanding> opponents) {
         gm->isAIMode = true;
         for (const OpponentStanding& standing : opponents) {
             eng::GameObject& object = game.scene().CreateObject("Opponent");
@@ -64,7 +67,7 @@ protected:
 TEST_F(GameOverWindowTest, ARecordRunShowsItsFiguresAndIsCelebratedAndSaved) {
     ASSERT_FLOAT_EQ(GameParameter::coinConversionRate, 0.1f);
     save->SetTotalBestDistance(100);
-    gm->maxCombo = 7;
+    gm->SetCombo(7);
     gm->SetSpecialThing(2);
     const int deathsBefore = static_cast<int>(save->stat(Period::Today, Stat::Death));
     GameOverUI* result = EndRunAt(123.4f);
@@ -79,11 +82,14 @@ TEST_F(GameOverWindowTest, ARecordRunShowsItsFiguresAndIsCelebratedAndSaved) {
 
     EXPECT_EQ(Title(*result), "新记录");
     EXPECT_TRUE(Shown(result->effect.get()));
+    EXPECT_FALSE(Shown(result->titleBG.get())) << "no match, no place";
+    EXPECT_FLOAT_EQ(save->totalBestDistance(), 100) << "the run is committed as the window is left";
+
+    Press(result->restartButton.get());
     EXPECT_FLOAT_EQ(save->totalBestDistance(), 123.4f);
     EXPECT_FLOAT_EQ(save->todayBestDistance(), 123.4f);
     EXPECT_TRUE(Logged("历史新纪录"));
     EXPECT_TRUE(Logged("今日新纪录"));
-    EXPECT_FALSE(Shown(result->titleBG.get())) << "no match, no place";
 }
 
 TEST_F(GameOverWindowTest, ARunShortOfTheBestIsNoRecordThoughItMayBeTheDaysBest) {
@@ -93,6 +99,7 @@ TEST_F(GameOverWindowTest, ARunShortOfTheBestIsNoRecordThoughItMayBeTheDaysBest)
     EXPECT_EQ(result->bestDistanceText->text(), "500.00");
     EXPECT_EQ(Title(*result), "游戏结束");
     EXPECT_FALSE(Shown(result->effect.get()));
+    Press(result->returnMainMenuButton.get());
     EXPECT_FLOAT_EQ(save->totalBestDistance(), 500);
     EXPECT_FLOAT_EQ(save->todayBestDistance(), 123.4f);
     EXPECT_FALSE(Logged("历史新纪录"));
@@ -100,13 +107,14 @@ TEST_F(GameOverWindowTest, ARunShortOfTheBestIsNoRecordThoughItMayBeTheDaysBest)
 
 TEST_F(GameOverWindowTest, AMatchWithEveryOpponentFallenShortIsWonAtOnce) {
     save->SetTotalBestDistance(1000);
-    RaceAgainst({{100, true}, {250, true}, {399, true}});
+    RaceAgainst(std::vector<OpponentStanding>{{100, true}, {250, true}, {399, true}});
     const double wins = save->stat(Period::Total, Stat::CompetitionFirst);
     const double winsToday = save->stat(Period::Today, Stat::CompetitionFirst);
     GameOverUI* result = EndRunAt(400);
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(Shown(result->titleBG.get()));
     EXPECT_EQ(Title(*result), "第 1 名");
+    Press(result->restartButton.get());
     EXPECT_EQ(save->stat(Period::Total, Stat::CompetitionFirst), wins + 1);
     EXPECT_EQ(save->stat(Period::Today, Stat::CompetitionFirst), winsToday + 1);
 }
@@ -114,7 +122,7 @@ TEST_F(GameOverWindowTest, AMatchWithEveryOpponentFallenShortIsWonAtOnce) {
 TEST_F(GameOverWindowTest, AMatchPlaceIsAnnouncedByTheTipTenSecondsLater) {
     save->SetTotalBestDistance(1000);
     // One racing 50 behind, one fallen further on, one racing 200 behind: third.
-    RaceAgainst({{350, false}, {600, true}, {200, false}});
+    RaceAgainst(std::vector<OpponentStanding>{{350, false}, {600, true}, {200, false}});
     const double wins = save->stat(Period::Total, Stat::CompetitionFirst);
     GameOverUI* result = EndRunAt(400);
     ASSERT_NE(result, nullptr);
@@ -190,19 +198,73 @@ TEST_F(GameOverWindowTest, WithoutAVideoTheDoubleButtonDoesNothing) {
     EXPECT_EQ(Top<GameOverUI>(), result);
 }
 
-TEST_F(GameOverWindowTest, TheRunIsCountedInThePlayStatisticsAndTheMapsRecords) {
-    const int map = static_cast<int>(gm->mapType());
-    const double today = save->stat(Period::Today, Stat::PlayNumber);
-    const double total = save->stat(Period::Total, Stat::PlayNumber);
-    const int mapPlays = save->GetMapPlayNumber(map);
-    const int results = gm->playCount;
-    ASSERT_NE(EndRunAt(88.5f), nullptr);
-    EXPECT_EQ(save->stat(Period::Today, Stat::PlayNumber), today + 1);
-    EXPECT_EQ(save->stat(Period::Total, Stat::PlayNumber), total + 1);
-    EXPECT_EQ(save->GetMapPlayNumber(map), mapPlays + 1);
-    EXPECT_FLOAT_EQ(save->GetMapBestDistance(map), 88.5f);
-    EXPECT_EQ(gm->playCount, results + 1);
-    EXPECT_TRUE(Logged("友盟统计")) << "the finished level goes to analytics, and the outcome to the log";
+// Every way a run can end and be left, against what it adds to the save: each exactly once,
+// however often the run is left afterwards.
+TEST_F(GameOverWindowTest, EachRunOutcomeIsCommittedToTheSaveOnce) {
+    enum class Exit { Restart, Menu };
+    struct Outcome {
+        const char* name;
+        float distance;
+        float bestBefore;
+        std::vector<OpponentStanding> opponents;  // none: a normal run
+        bool revived, doubled, shared;
+        Exit exit;
+        int coins, wins, deaths;
+        bool record;
+    };
+    const Outcome outcomes[] = {
+        {"normal, by restart", 57, 1000, {}, false, false, false, Exit::Restart, 6, 0, 1, false},
+        {"normal, by menu", 57, 1000, {}, false, false, false, Exit::Menu, 6, 0, 1, false},
+        {"record", 1234.5f, 1000, {}, false, false, false, Exit::Restart, 124, 0, 1, true},
+        {"revived once", 80, 5000, {}, true, false, false, Exit::Menu, 8, 0, 2, false},
+        {"doubled", 57, 5000, {}, false, true, false, Exit::Restart, 12, 0, 1, false},
+        {"shared", 57, 5000, {}, false, false, true, Exit::Menu, 6 + GameOverUI::ShareReward, 0, 1, false},
+        {"match, first", 400, 5000, {{100, true}, {250, true}, {399, true}}, false, false, false, Exit::Restart, 40, 1, 1, false},
+        {"match, second", 400, 5000, {{500, true}, {250, true}, {399, true}}, false, false, false, Exit::Menu, 40, 0, 1, false},
+        {"match, third", 400, 5000, {{500, true}, {600, true}, {399, true}}, false, false, false, Exit::Restart, 40, 0, 1, false},
+        {"match, last", 400, 5000, {{500, true}, {600, true}, {700, true}}, false, false, false, Exit::Menu, 40, 0, 1, false},
+    };
+    const auto stat = [&](Stat s) { return save->stat(Period::Total, s); };
+    for (const Outcome& o : outcomes) {
+        SCOPED_TRACE(o.name);
+        ASSERT_TRUE(gm->isGaming && !gm->isAIMode);
+        save->SetTotalBestDistance(o.bestBefore);
+        const int map = static_cast<int>(gm->mapType());
+        const int coins = save->coin(), mapPlays = save->GetMapPlayNumber(map);
+        const double plays = stat(Stat::PlayNumber), wins = stat(Stat::CompetitionFirst), deaths = stat(Stat::Death),
+                     revives = stat(Stat::Revive), distance = stat(Stat::Distance);
+        if (!o.opponents.empty()) RaceAgainst(o.opponents);
+        GameOverUI* result = nullptr;
+        if (o.revived) {
+            gm->SetDistance(o.distance);
+            ASSERT_NE(DieAndWaitFor<ReviveUI>(), nullptr);
+            gm->Revive();
+            result = DieAndWaitFor<GameOverUI>();
+        } else {
+            result = EndRunAt(o.distance);
+        }
+        ASSERT_NE(result, nullptr);
+        if (o.doubled) result->PlayVideoCallback(true);
+        if (o.shared) Press(result->shareButton.get());
+        Press(o.exit == Exit::Restart ? result->restartButton.get() : result->returnMainMenuButton.get());
+        // Leaving again, and the menu from elsewhere, add nothing more.
+        result->ReturnMainMenuButtonOnClick();
+        gm->ReturnToMainMenu();
+        game.Step(3 * kFramesPerSecond);
+
+        EXPECT_EQ(save->coin() - coins, o.coins);
+        EXPECT_EQ(stat(Stat::PlayNumber), plays + 1);
+        EXPECT_EQ(save->GetMapPlayNumber(map), mapPlays + 1);
+        EXPECT_EQ(stat(Stat::CompetitionFirst), wins + o.wins);
+        EXPECT_EQ(stat(Stat::Death), deaths + o.deaths);
+        EXPECT_EQ(stat(Stat::Revive), revives + (o.revived ? 1 : 0));
+        EXPECT_NEAR(stat(Stat::Distance), distance + o.distance, 1e-2);
+        EXPECT_FLOAT_EQ(save->totalBestDistance(), o.record ? o.distance : o.bestBefore);
+        EXPECT_GE(save->GetMapBestDistance(map), o.distance);
+        EXPECT_TRUE(Logged("友盟统计")) << "the finished level goes to analytics, and the outcome to the log";
+        gm->StartGame();
+        game.Step(5);
+    }
 }
 
 }  // namespace

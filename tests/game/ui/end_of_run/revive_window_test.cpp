@@ -22,7 +22,7 @@ TEST_F(ReviveWindowTest, TheFirstDeathOffersARevivalAndTheNextGoesStraightToTheR
     offer->Revive();
     game.Step(kFadeOutFrames);
     EXPECT_FALSE(OnStack(offer));
-    EXPECT_EQ(gm->reviveTime, 1);
+    EXPECT_EQ(gm->reviveTime(), 1);
     EXPECT_FALSE(gm->isDead);
 
     EXPECT_NE(DieAndWaitFor<GameOverUI>(), nullptr) << "a revived run ends in the result window";
@@ -60,7 +60,7 @@ TEST_F(ReviveWindowTest, DecliningOpensTheResultWindowAndTheVideoButtonWithoutAV
     game.Step(static_cast<int>(offer->showButonTime * kFramesPerSecond) + 2);
     Press(offer->cancelReviveButton.get());
     EXPECT_NE(Top<GameOverUI>(), nullptr);
-    EXPECT_EQ(gm->reviveTime, 0);
+    EXPECT_EQ(gm->reviveTime(), 0);
 }
 
 TEST_F(ReviveWindowTest, ThePictureIsTheCurrentRolesDeathPicture) {

@@ -1,5 +1,5 @@
-// The result window's coin reward and number formats.
-#include "game/ui/end_of_run/run_result.h"
+// What a run earns.
+#include "game/flow/run_result.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +29,6 @@ TEST(RunResultTest, TheRewardIsTheDistanceAtTheRateRoundedUp) {
     for (const Case& c : cases) {
         EXPECT_EQ(RewardCoin(c.distance, c.rate), c.coins) << c.distance << " m at " << c.rate;
     }
-}
-
-TEST(RunResultTest, DistancesShowTwoDecimals) {
-    struct Case {
-        float distance;
-        const char* text;
-    };
-    const Case cases[] = {
-        {123.4f, "123.40"}, {0, "0.00"}, {9.999f, "10.00"}, {1234.567f, "1234.57"}, {std::nanf(""), "0.00"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(DistanceFigure(c.distance), c.text);
 }
 
 }  // namespace

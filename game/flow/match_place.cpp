@@ -1,4 +1,4 @@
-#include "game/ui/end_of_run/match_place.h"
+#include "game/flow/match_place.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The match place: how the opponents are classed against the player's distance, and the place
 // and delay drawn from those classes.
-#include "game/ui/end_of_run/match_place.h"
+#include "game/flow/match_place.h"
 
 #include <gtest/gtest.h>
 
