@@ -6,7 +6,7 @@ namespace vs {
 
 void LaunchChoice::Update() {
     GameManager* gm = GameManager::existing();
-    if (!gm || !gm->roleItem) return;
+    if (!gm || !gm->roleItem()) return;
     if (rope) gm->SetRope(*rope);
     if (role) gm->SetRole(*role);
     SetEnabled(false);

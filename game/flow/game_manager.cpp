@@ -129,16 +129,18 @@ void GameManager::SetTouchPursuer(bool value) {
 }
 
 void GameManager::SetRope(int id) {
-    ropeItem = ropeConfig.GetItemByID(id);
-    if (!ropeItem) {
+    const RopeItem* item = ropeConfig.GetItemByID(id);
+    if (!item) {
+        ropeItem_.reset();
         eng::Log::Warning("GameManager: no rope with id " + std::to_string(id));
         return;
     }
-    if (RopePort* r = rope.port()) r->SetRope(*ropeItem);
+    ropeItem_ = *item;
+    if (RopePort* r = rope.port()) r->SetRope(*ropeItem_);
 }
 
 void GameManager::SetRole(int id) {
-    if (roleItem && roleItem->id == id) return;
+    if (roleItem_ && roleItem_->id == id) return;
     const RoleItem* item = roleConfig.GetItemByID(id);
     eng::Resources* resources = scene().Service<eng::Resources>();
     if (!item || !resources) {
@@ -147,7 +149,7 @@ void GameManager::SetRole(int id) {
     }
     auto loaded = resources->Load<eng::Template>(RolePath + item->templateName);
     if (!loaded) return;
-    roleItem = item;
+    roleItem_ = *item;
     playerTemplate_ = std::move(loaded);
     scene().Destroy(player.get());
     SpawnPlayer();

@@ -2,6 +2,7 @@
 // The hub of the game scene: the state of the current run, the content catalogues, references to
 // the scene's main parts, and the events the other parts follow.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,8 +80,9 @@ public:
     RoleConfig roleConfig;
     RopeConfig ropeConfig;
     BGMSoundConfig bgmSoundConfig;
-    const RoleItem* roleItem = nullptr;
-    const RopeItem* ropeItem = nullptr;
+    // The role and rope in use, as their catalogue entries were when chosen.
+    const std::optional<RoleItem>& roleItem() const { return roleItem_; }
+    const std::optional<RopeItem>& ropeItem() const { return ropeItem_; }
 
     // Scene parts; each registers itself when it is created (and the ports unregister when
     // destroyed). The controller drives the typed parts only through their ports.
@@ -188,6 +190,8 @@ private:
     int combo_ = 0;
     int comboBuff_ = 0;
     bool isTouchPursuer_ = false;
+    std::optional<RoleItem> roleItem_;
+    std::optional<RopeItem> ropeItem_;
     std::shared_ptr<eng::Template> playerTemplate_;
     std::shared_ptr<eng::Template> pursuerTemplate_;
 };

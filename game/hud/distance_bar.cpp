@@ -27,7 +27,7 @@ void DistanceBar::Start() {
     if (!gm) return;
     const auto showPlayed = [this] {
         const GameManager* game = GameManager::existing();
-        if (game && game->roleItem) ShowFace(game->roleItem->id);
+        if (game && game->roleItem()) ShowFace(game->roleItem()->id);
     };
     showPlayed();
     // The role may change between runs (the shop, a launch choice), never during one.

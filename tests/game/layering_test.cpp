@@ -1,15 +1,18 @@
 // The game's folders depend on each other one way only: a folder may include its own files and
-// those of the folders below it, never those above. Lower folders reach up through the ports in
-// game/flow (ports.h, body_port.h, part_ref.h).
+// those of the folders below it, never those above, and it does not name a type of a folder
+// above, not even by a forward declaration. Lower folders reach up through the ports in game/flow.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vs {
 namespace {
@@ -36,6 +39,51 @@ bool MayInclude(std::string_view fromFolder, std::string_view includedFolder) {
     return from && to && *to <= *from;
 }
 
+// Source files by their path relative to game/.
+using SourceTree = std::map<std::string, std::string>;
+
+// Every line of the tree that reaches a folder above its own: an include, or a forward
+// declaration of a type that an upper folder defines (a type defined in several folders is not
+// judged).
+std::vector<std::string> UpwardReaches(const SourceTree& tree) {
+    static const std::regex include(R"re(^\s*#\s*include\s*"game/([^"]+)")re");
+    static const std::regex definition(R"re(^\s*(?:class|struct)\s+([A-Z]\w*)\b[^;]*$)re");
+    static const std::regex declaration(R"re(^\s*(?:class|struct)\s+([A-Z]\w*)\s*;)re");
+    std::map<std::string, std::string> definedIn;
+    for (const auto& [path, text] : tree) {
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) {
+            std::smatch match;
+            if (!std::regex_search(line, match, definition)) continue;
+            const std::string folder(TopFolder(path));
+            auto [it, fresh] = definedIn.emplace(match[1].str(), folder);
+            if (!fresh && it->second != folder) it->second = "?";
+        }
+    }
+    std::vector<std::string> reaches;
+    for (const auto& [path, text] : tree) {
+        const std::string_view from = TopFolder(path);
+        std::istringstream in(text);
+        int number = 0;
+        for (std::string line; std::getline(in, line);) {
+            ++number;
+            const std::string where = "game/" + path + ":" + std::to_string(number);
+            std::smatch match;
+            if (std::regex_search(line, match, include) && !MayInclude(from, TopFolder(match[1].str()))) {
+                reaches.push_back(where + " includes game/" + match[1].str() + " from a layer above");
+            }
+            if (std::regex_search(line, match, declaration)) {
+                const auto defined = definedIn.find(match[1].str());
+                if (defined != definedIn.end() && defined->second != "?" && !MayInclude(from, defined->second)) {
+                    reaches.push_back(where + " declares " + match[1].str() + " of game/" + defined->second +
+                                      ", a layer above");
+                }
+            }
+        }
+    }
+    return reaches;
+}
+
 TEST(LayeringTest, TheRuleAllowsOnlyDownwardIncludes) {
     struct Case {
         std::string_view from, to;
@@ -56,30 +104,42 @@ TEST(LayeringTest, TheRuleAllowsOnlyDownwardIncludes) {
     }
 }
 
-TEST(LayeringTest, EveryGameIncludeRunsDownwards) {
+TEST(LayeringTest, APlantedUpwardReachIsFound) {
+    const std::string rope = "namespace vs {\nclass Rope : public RopeBase {\n};\n}\n";
+    struct Case {
+        const char* name;
+        std::string lowerFile;
+        std::size_t reaches;
+    };
+    const Case cases[] = {
+        {"a forward declaration", "namespace vs {\nclass Rope;\nstruct Holder { eng::Ref<Rope> rope; };\n}\n", 1},
+        {"an include", "#include \"game/swing/rope.h\"\n", 1},
+        {"a port, declared below", "class RopePort;\n", 0},
+        {"a type the folder defines itself", "class Rope;\nclass Rope {\n};\n", 0},
+    };
+    for (const Case& c : cases) {
+        const SourceTree tree = {{"swing/rope.h", rope}, {"flow/holder.h", c.lowerFile}};
+        EXPECT_EQ(UpwardReaches(tree).size(), c.reaches) << c.name;
+    }
+    EXPECT_TRUE(UpwardReaches({{"swing/rope.h", rope}, {"world/user.h", "class Rope;\n"}}).empty())
+        << "an upper folder may name a lower one's type";
+}
+
+TEST(LayeringTest, NoGameFileReachesAFolderAbove) {
     // resources/ sits at the root of the source tree.
     const std::filesystem::path game = std::filesystem::path(VINESWING_RESOURCES).parent_path() / "game";
     ASSERT_TRUE(std::filesystem::is_directory(game)) << game;
-    const std::regex include(R"re(^\s*#\s*include\s*"game/([^"]+)")re");
-    int files = 0;
+    SourceTree tree;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(game)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) continue;
-        ++files;
         const std::string relative = entry.path().lexically_relative(game).generic_string();
-        const std::string_view from = TopFolder(relative);
-        EXPECT_TRUE(LayerOf(from)) << "game/" << relative << ": folder \"" << from << "\" has no layer";
+        EXPECT_TRUE(LayerOf(TopFolder(relative))) << "game/" << relative << ": folder has no layer";
         std::ifstream in(entry.path());
-        std::string line;
-        for (int number = 1; std::getline(in, line); ++number) {
-            std::smatch match;
-            if (!std::regex_search(line, match, include)) continue;
-            const std::string target = match[1].str();
-            EXPECT_TRUE(MayInclude(from, TopFolder(target)))
-                << "game/" << relative << ":" << number << " includes game/" << target << " from a layer above";
-        }
+        tree[relative] = std::string(std::istreambuf_iterator<char>(in), {});
     }
-    EXPECT_GT(files, 100) << "the game's sources were not found under " << game;
+    EXPECT_GT(tree.size(), 100u) << "the game's sources were not found under " << game;
+    for (const std::string& reach : UpwardReaches(tree)) ADD_FAILURE() << reach;
 }
 
 }  // namespace

@@ -24,11 +24,11 @@ TEST(LaunchChoiceTest, TheChosenRoleAndRopeArePlayedAndTheSaveKeepsItsOwn) {
     game.Step(3);
     GameManager* gm = GameManager::existing();
     ASSERT_NE(gm, nullptr);
-    ASSERT_NE(gm->roleItem, nullptr);
-    EXPECT_EQ(gm->roleItem->id, 3);
-    EXPECT_EQ(gm->roleItem->templateName, "Robot");
-    ASSERT_NE(gm->ropeItem, nullptr);
-    EXPECT_EQ(gm->ropeItem->id, 4);
+    ASSERT_TRUE(gm->roleItem());
+    EXPECT_EQ(gm->roleItem()->id, 3);
+    EXPECT_EQ(gm->roleItem()->templateName, "Robot");
+    ASSERT_TRUE(gm->ropeItem());
+    EXPECT_EQ(gm->ropeItem()->id, 4);
     EXPECT_EQ(gm->rope->ropeItem.id, 4) << "the rope wears the chosen look";
     ASSERT_TRUE(gm->player);
     EXPECT_NE(gm->player->name().find("Robot"), std::string::npos) << gm->player->name();
@@ -43,8 +43,8 @@ TEST(LaunchChoiceTest, WithoutAChoiceTheSavesRoleAndRopeArePlayed) {
     game.Step(3);
     const GameManager* gm = GameManager::existing();
     ASSERT_NE(gm, nullptr);
-    ASSERT_NE(gm->roleItem, nullptr);
-    EXPECT_EQ(gm->roleItem->id, 0);
+    ASSERT_TRUE(gm->roleItem());
+    EXPECT_EQ(gm->roleItem()->id, 0);
     EXPECT_EQ(gm->scene().FindObjectOfType<LaunchChoice>(true), nullptr);
 }
 
