@@ -30,7 +30,6 @@ class Rope;
 class PlayerPhysx;
 class PlayerControl;
 class CameraControl;
-class LinkableElement;
 class BodyPort;
 class GameSave;
 class AIControl;
@@ -55,7 +54,6 @@ public:
     bool isDead = false;
     bool isPause = false;
     bool isWaiting = false;
-    eng::Ref<LinkableElement> lastLinking;
     bool isAIMode = false;
     eng::RoutineHandle startRoutine;
     // The opponents of the current match, in the order they came; empty outside a match.

@@ -1,12 +1,9 @@
 #include "game/swing/linkable_element.h"
 
-#include "game/flow/game_manager.h"
+#include "game/swing/rope.h"
 
 namespace vs {
 
-void LinkableElement::RecordLastLinking(const Rope& rope) {
-    GameManager* gm = GameManager::existing();
-    if (gm && gm->rope.get() == &rope) gm->lastLinking = this;
-}
+void LinkableElement::RecordLastLinking(Rope& rope, LinkableElement& element) { rope.lastLinking = &element; }
 
 }  // namespace vs

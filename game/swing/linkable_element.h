@@ -32,9 +32,9 @@ public:
 
 protected:
     explicit LinkableElement(LinkableElementType type) : elementType_(type) {}
-    // The player's combo rule remembers the element its rope last let go of; an opponent's
-    // letting go of it does not count.
-    void RecordLastLinking(const Rope& rope);
+    // The combo rule remembers the element a rope last let go of, each rope its own: an
+    // opponent's letting go of it does not count for the player.
+    static void RecordLastLinking(Rope& rope, LinkableElement& element);
 
 private:
     const LinkableElementType elementType_;

@@ -108,8 +108,8 @@ float PlayerPhysx::GetComboVelocity() const {
 }
 
 LinkableElement* PlayerPhysx::GetLastLinking() const {
-    const GameManager* gm = GameManager::existing();
-    return gm ? gm->lastLinking.get() : nullptr;
+    const Rope* r = rope.get();
+    return r ? r->lastLinking.get() : nullptr;
 }
 
 float PlayerPhysx::GetGroundDistance() const {

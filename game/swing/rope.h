@@ -47,6 +47,8 @@ public:
     eng::Vec2 origin;
     int segments = 0;
     eng::Ref<LinkableElement> linkTarget;
+    // What this rope last let go of.
+    eng::Ref<LinkableElement> lastLinking;
     float launchLength = 0;
     eng::Ref<eng::Transform> linkTargetTrans;
     eng::Vec2 launchTargetPoint;

@@ -20,6 +20,6 @@ void BuildingLinkable::Update() {
     if (camera->viewLeft() - transform().position().x > kBehindView) scene().Destroy(&gameObject());
 }
 
-void BuildingLinkable::OnBreak(Rope& rope) { RecordLastLinking(rope); }
+void BuildingLinkable::OnBreak(Rope& rope) { RecordLastLinking(rope, *this); }
 
 }  // namespace vs

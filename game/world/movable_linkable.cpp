@@ -21,7 +21,7 @@ void MovableLinkable::OnLink(eng::Vec3, Rope& rope) {
 void MovableLinkable::OnBreak(Rope& rope) {
     isLinking = false;
     linkingRope.Reset();
-    RecordLastLinking(rope);
+    RecordLastLinking(rope, *this);
 }
 
 bool MovableLinkable::WorldRuns() {

@@ -110,7 +110,7 @@ TEST_F(ComboPassTest, FirstPassScoresByItsSpeedAndTheElement) {
     };
     for (const Case& c : cases) {
         gm.SetCombo(c.comboBefore);
-        gm.lastLinking = c.sameElementAsLast ? element : other;
+        rig.rope->lastLinking = c.sameElementAsLast ? element : other;
         body.cycleNumber = 0;
         PassUnder(c.speed);
         EXPECT_EQ(gm.combo(), c.comboAfter) << c.speed << " same=" << c.sameElementAsLast;
@@ -119,7 +119,7 @@ TEST_F(ComboPassTest, FirstPassScoresByItsSpeedAndTheElement) {
 }
 
 TEST_F(ComboPassTest, ThirdPassOnTheSameRopeBreaksTheCombo) {
-    gm.lastLinking = other;
+    rig.rope->lastLinking = other;
     gm.SetCombo(4);
     body.cycleNumber = 1;
     PassUnder(0.3f);
