@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -19,29 +18,12 @@
 #include "engine/resources/text_assets.h"
 #include "game/progress/save_merge.h"
 #include "game/progress/save_text.h"
+#include "game/progress/stat_report.h"
 
 namespace vs {
 namespace {
 
 eng::Ref<GameSave> g_instance;
-
-constexpr const char* kStatElements[kStatCount] = {"distance",          "death",  "destroy_obstacle", "special_thing",
-                                                   "best_distance",     "snail",  "competition_first", "sprint",
-                                                   "revive",            "max_combo", "play_time",      "play_number"};
-constexpr bool kStatIsFloat[kStatCount] = {true, false, false, false, true, false, false, false, false, false, true, false};
-constexpr const char* kReports[2] = {"today_report", "total_report"};
-
-// Built once: statistics change during play, where a frame should not allocate.
-const std::string& ReportPath(std::size_t period, std::size_t stat) {
-    static const auto paths = [] {
-        std::array<std::array<std::string, kStatCount>, 2> all;
-        for (std::size_t p = 0; p < all.size(); ++p) {
-            for (std::size_t s = 0; s < kStatCount; ++s) all[p][s] = std::string(kReports[p]) + "/" + kStatElements[s];
-        }
-        return all;
-    }();
-    return paths[period][stat];
-}
 
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
@@ -69,6 +51,12 @@ float SaturatedAmount(double value) {
     if (!std::isfinite(value)) return 0;
     constexpr double kMax = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(value, -kMax, kMax));
+}
+
+// The template leaves the reports to the statistics table.
+void LoadTemplate(pugi::xml_document& doc, const std::string& text) {
+    doc.load_string(text.c_str());
+    AddMissingStatistics(doc.child("root"));
 }
 
 bool LooksLikeASave(const pugi::xml_document& doc) {
@@ -198,13 +186,13 @@ void GameSave::Open(const std::filesystem::path& dataFolder, const std::string& 
     if (GetValue(nullptr)) return;
     eng::Log::Warning("xml重新创建");
     auto merged = std::make_unique<pugi::xml_document>();
-    merged->load_string(templateText.c_str());
+    LoadTemplate(*merged, templateText);
     CoverXML(*xml_, *merged);
     xml_ = std::move(merged);
     if (GetValue(nullptr)) return;
     // Merged once; whatever still does not read takes the template's value.
     pugi::xml_document fallback;
-    fallback.load_string(templateText.c_str());
+    LoadTemplate(fallback, templateText);
     GetValue(&fallback);
 }
 
@@ -216,11 +204,16 @@ void GameSave::LoadXML(const std::string& templateText, const SaveFileAccess& ac
         DisableSaving("cannot read \"" + path_.string() + "\" (" + file.problem + ")");
     } else if (file.status == eng::FileContent::Status::Read) {
         const pugi::xml_parse_result parsed = xml_->load_buffer(file.bytes.data(), file.bytes.size());
-        if (parsed && LooksLikeASave(*xml_)) return;
+        if (parsed && LooksLikeASave(*xml_)) {
+            // A save from before a statistic existed.
+            if (const std::string added = AddMissingStatistics(xml_->child("root")); !added.empty())
+                eng::Log::Warning("save: \"" + path_.string() + "\" has no " + added + "; read as 0");
+            return;
+        }
         xml_->reset();
         KeepAside(parsed ? std::string("no root, role or rope") : std::string(parsed.description()), access);
     }
-    xml_->load_string(templateText.c_str());
+    LoadTemplate(*xml_, templateText);
     // A fresh save is on disk before the first frame (unless saving is off).
     WriteNow();
     Flush();
@@ -263,13 +256,15 @@ bool GameSave::GetValue(const pugi::xml_document* fallback) {
     if (!GetRole(currentRole_)) currentRole_ = 0;
     currentRope_ = read.Int("current_rope");
     if (!GetRope(currentRope_)) currentRope_ = 0;
-    for (std::size_t period = 0; period < 2; ++period) {
-        for (std::size_t s = 0; s < kStatCount; ++s) {
-            const std::string& path = ReportPath(period, s);
-            if (kStatIsFloat[s])
-                amounts_[period][s] = read.Float(path);
+    for (Period period : {Period::Today, Period::Total}) {
+        for (const StatRow& row : kStatTable) {
+            if (!KeptIn(row, period)) continue;
+            const std::size_t p = Index(period), s = static_cast<std::size_t>(row.stat);
+            const std::string& path = ReportPath(period, row.stat);
+            if (row.type == StatType::Amount)
+                amounts_[p][s] = read.Float(path);
             else
-                counts_[period][s] = read.Count(path);
+                counts_[p][s] = read.Count(path);
         }
     }
     bgmVolume_ = read.Float("setting/bgm_volume");
@@ -348,7 +343,7 @@ void GameSave::SetSoundVolume(float value) {
 
 double GameSave::stat(Period period, Stat stat) const {
     const std::size_t p = Index(period), s = static_cast<std::size_t>(stat);
-    return kStatIsFloat[s] ? amounts_[p][s] : static_cast<double>(counts_[p][s]);
+    return RowOf(stat).type == StatType::Amount ? amounts_[p][s] : static_cast<double>(counts_[p][s]);
 }
 
 int GameSave::CountAsInt(Period period, Stat stat) const {
@@ -356,7 +351,8 @@ int GameSave::CountAsInt(Period period, Stat stat) const {
 }
 
 void GameSave::SetStat(Period period, Stat stat, double value) {
-    if (kStatIsFloat[static_cast<std::size_t>(stat)])
+    if (!KeptIn(RowOf(stat), period)) return;
+    if (RowOf(stat).type == StatType::Amount)
         SetAmount(period, stat, SaturatedAmount(value));
     else
         SetCount(period, stat, SaturatedCount(value));
@@ -364,7 +360,8 @@ void GameSave::SetStat(Period period, Stat stat, double value) {
 
 void GameSave::AddStat(Stat s, double amount) {
     for (Period period : {Period::Today, Period::Total}) {
-        if (kStatIsFloat[static_cast<std::size_t>(s)]) {
+        if (!KeptIn(RowOf(s), period)) continue;
+        if (RowOf(s).type == StatType::Amount) {
             SetAmount(period, s, SaturatedAmount(stat(period, s) + amount));
         } else {
             // In whole numbers: a double cannot hold every count near the limit.
@@ -376,20 +373,18 @@ void GameSave::AddStat(Stat s, double amount) {
 void GameSave::SetAmount(Period period, Stat stat, float value) {
     const std::size_t p = Index(period), s = static_cast<std::size_t>(stat);
     amounts_[p][s] = value;
-    SetLeaf(ReportPath(p, s).c_str(), SaveText::FromFloat(value));
+    SetLeaf(ReportPath(period, stat).c_str(), SaveText::FromFloat(value));
 }
 
 void GameSave::SetCount(Period period, Stat stat, std::int64_t value) {
     const std::size_t p = Index(period), s = static_cast<std::size_t>(stat);
     counts_[p][s] = value;
-    SetLeaf(ReportPath(p, s).c_str(), SaveText::FromInt(value));
+    SetLeaf(ReportPath(period, stat).c_str(), SaveText::FromInt(value));
 }
 
 void GameSave::ClearTodayDate() {
-    for (Stat s : {Stat::BestDistance, Stat::Death, Stat::CompetitionFirst, Stat::DestroyObstacle, Stat::Distance,
-                   Stat::MaxCombo, Stat::PlayNumber, Stat::PlayTime, Stat::Revive, Stat::Snail, Stat::SpecialThing,
-                   Stat::Sprint}) {
-        SetStat(Period::Today, s, 0);
+    for (const StatRow& row : kStatTable) {
+        if (row.dayChange == DayChange::Clears) SetStat(Period::Today, row.stat, 0);
     }
 }
 

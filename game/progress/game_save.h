@@ -18,6 +18,7 @@
 #include "engine/core/event.h"
 #include "engine/core/routine.h"
 #include "engine/platform/atomic_file.h"
+#include "game/progress/stat_table.h"
 
 namespace eng {
 class BackgroundWriter;
@@ -29,24 +30,6 @@ class xml_node;
 }  // namespace pugi
 
 namespace vs {
-
-// The statistics kept per day and for the whole installation, in the file's order.
-enum class Stat {
-    Distance,
-    Death,
-    DestroyObstacle,
-    SpecialThing,
-    BestDistance,
-    Snail,
-    CompetitionFirst,
-    Sprint,
-    Revive,
-    MaxCombo,
-    PlayTime,
-    PlayNumber,
-};
-inline constexpr int kStatCount = 12;
-enum class Period { Today, Total };
 
 // The file operations the save makes before its first write; tests put in faults that a root
 // user cannot cause on a real disk.
@@ -115,12 +98,13 @@ public:
     float soundVolume() const { return soundVolume_; }
     void SetSoundVolume(float value);
 
-    // Counted statistics are whole 64-bit numbers; they saturate instead of wrapping.
+    // Statistics follow kStatTable: counts are whole 64-bit numbers that saturate instead of
+    // wrapping; a report that does not keep a statistic reads 0 for it and ignores a change.
     double stat(Period period, Stat stat) const;
     void SetStat(Period period, Stat stat, double value);
-    // Adds to the day's and the lifetime value.
+    // Adds to the value of each report that keeps the statistic.
     void AddStat(Stat stat, double amount);
-    // Zeroes the day's statistics.
+    // The day change: zeroes the day's value of each statistic the table clears.
     void ClearTodayDate();
 
     bool GetRole(int id) const;
@@ -192,7 +176,7 @@ private:
     int login_ = 0, continuousLogin_ = 0, coin_ = 0, diamond_ = 0;
     std::string date_, playerName_;
     int currentRole_ = 0, currentRope_ = 0;
-    // Per period; a statistic lives in one of the two, by its type.
+    // Per period; a statistic lives in one of the two, by its type in the table.
     std::array<std::array<float, kStatCount>, 2> amounts_{};
     std::array<std::array<std::int64_t, kStatCount>, 2> counts_{};
     float bgmVolume_ = 1, soundVolume_ = 1;

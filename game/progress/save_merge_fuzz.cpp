@@ -4,6 +4,7 @@
 
 #include "engine/platform/atomic_file.h"
 #include "game/progress/save_merge.h"
+#include "game/progress/stat_report.h"
 #include "tests/support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!old.load_buffer(data, size)) return 0;
     pugi::xml_document fresh;
     fresh.load_string(templateText.c_str());
+    vs::AddMissingStatistics(fresh.child("root"));
     vs::CoverXML(old, fresh);
     const pugi::xml_node root = fresh.child("root");
     if (!root.child("role") || !root.child("rope")) std::abort();

@@ -1,12 +1,14 @@
 #include "game/progress/game_save.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/atomic_file.h"
@@ -58,9 +60,40 @@ protected:
         if (at != std::string::npos) text.replace(at, from.size(), to);
         return text;
     }
-    // The template with a lifetime death count.
-    static std::string WithTotalDeaths(const std::string& deaths) {
-        return Edited("<death>0</death>", "<death>" + deaths + "</death>", TemplateText().find("<total_report>"));
+    // The file a fresh install writes, removed again.
+    std::string FreshFile() {
+        Close(Open());
+        const std::string text = File();
+        std::filesystem::remove(folder / "save.xml");
+        return text;
+    }
+    // A statistic's value in a file that has it at 0, in the report section ("today_report").
+    static std::string WithStat(std::string file, const std::string& section, const std::string& element,
+                                const std::string& value) {
+        const std::string zero = "<" + element + ">0</" + element + ">";
+        const auto at = file.find(zero, file.find("<" + section + ">"));
+        if (at != std::string::npos) file.replace(at, zero.size(), "<" + element + ">" + value + "</" + element + ">");
+        return file;
+    }
+    // A fresh file with a lifetime death count.
+    std::string WithTotalDeaths(const std::string& deaths) {
+        return WithStat(FreshFile(), "total_report", "death", deaths);
+    }
+    // Each report section of the file holds the statistics its period keeps, in table order, and
+    // nothing else.
+    static void ExpectReportsInTableOrder(const std::string& file) {
+        pugi::xml_document doc;
+        ASSERT_TRUE(doc.load_string(file.c_str()));
+        for (const Period period : {Period::Today, Period::Total}) {
+            const char* section = period == Period::Today ? "today_report" : "total_report";
+            pugi::xml_node element = doc.child("root").child(section).first_child();
+            for (const StatRow& row : kStatTable) {
+                if (!KeptIn(row, period)) continue;
+                EXPECT_STREQ(element.name(), row.element) << section;
+                element = element.next_sibling();
+            }
+            EXPECT_FALSE(element) << section << " holds " << element.name();
+        }
     }
 
     std::filesystem::path folder;
@@ -76,6 +109,7 @@ TEST_F(GameSaveTest, FreshInstallWritesTheTemplateAtOnce) {
     EXPECT_TRUE(save.GetRole(0));
     EXPECT_TRUE(save.GetRope(0));
     EXPECT_FALSE(save.GetRole(1));
+    ExpectReportsInTableOrder(File());
 }
 
 TEST_F(GameSaveTest, ValuesSurviveAReload) {
@@ -295,6 +329,81 @@ TEST_F(GameSaveTest, CountsStayWholeAndSaturate) {
         Close(save);
         EXPECT_NE(File().find(c.written), std::string::npos) << File();
     }
+}
+
+// Each statistic as its row says: read from its own elements, added to (a count drops the
+// fraction, an amount keeps it), cleared by the day change, saturated and written back.
+TEST_F(GameSaveTest, EveryStatisticFollowsItsTableRow) {
+    struct ByType {
+        const char* today;
+        const char* total;
+        double todayAfterAdding, totalAfterAdding;
+        double saturated;
+        const char* saturatedText;
+    };
+    const ByType count{"3", "5", 4, 6, 9223372036854775807.0, "9223372036854775807"};
+    const ByType amount{"2.5", "7.25", 4, 8.75, std::numeric_limits<float>::max(), "3.402823e+38"};
+    const std::string fresh = FreshFile();
+    for (const StatRow& row : kStatTable) {
+        SCOPED_TRACE(row.element);
+        const ByType& e = row.type == StatType::Count ? count : amount;
+        const auto kept = [&](Period period, double value) { return KeptIn(row, period) ? value : 0; };
+        SetUp();
+        WriteFile(
+            WithStat(WithStat(fresh, "today_report", row.element, e.today), "total_report", row.element, e.total));
+        GameSave& save = Open();
+        EXPECT_EQ(save.stat(Period::Today, row.stat), kept(Period::Today, std::stod(e.today)));
+        EXPECT_EQ(save.stat(Period::Total, row.stat), kept(Period::Total, std::stod(e.total)));
+        save.AddStat(row.stat, 1.5);
+        EXPECT_EQ(save.stat(Period::Today, row.stat), kept(Period::Today, e.todayAfterAdding));
+        EXPECT_EQ(save.stat(Period::Total, row.stat), kept(Period::Total, e.totalAfterAdding));
+        save.ClearTodayDate();
+        const double today = row.dayChange == DayChange::Clears ? 0 : kept(Period::Today, e.todayAfterAdding);
+        EXPECT_EQ(save.stat(Period::Today, row.stat), today);
+        EXPECT_EQ(save.stat(Period::Total, row.stat), kept(Period::Total, e.totalAfterAdding)) << "not the day's";
+        save.SetStat(Period::Total, row.stat, 1e300);
+        save.AddStat(row.stat, 1);
+        EXPECT_EQ(save.stat(Period::Total, row.stat), kept(Period::Total, e.saturated));
+        Close(save);
+        pugi::xml_document file;
+        ASSERT_TRUE(file.load_string(File().c_str()));
+        const pugi::xml_node root = file.child("root");
+        EXPECT_EQ(root.child("today_report").child(row.element).text().as_double(), kept(Period::Today, today + 1));
+        EXPECT_STREQ(root.child("total_report").child(row.element).text().get(), e.saturatedText);
+    }
+}
+
+// A save from before a statistic existed: the statistic starts at 0 and says so once; the save is
+// not merged afresh, so nothing else changes, not even the selected role.
+TEST_F(GameSaveTest, StatisticMissingFromTheFileReadsAsZeroAndTheRestStays) {
+    {
+        GameSave& save = Open();
+        save.SetCoin(345);
+        save.SetRole(2, true);
+        save.SetCurrentRole(2);
+        for (const StatRow& row : kStatTable) save.AddStat(row.stat, 3);
+        Close(save);
+    }
+    std::string file = File();
+    file.erase(file.find("<sprint>3</sprint>"), std::string_view("<sprint>3</sprint>").size());
+    file.erase(file.find("<distance>3</distance>", file.find("<total_report>")),
+               std::string_view("<distance>3</distance>").size());
+    WriteFile(file);
+    GameSave& save = Open();
+    for (const StatRow& row : kStatTable) {
+        SCOPED_TRACE(row.element);
+        EXPECT_EQ(save.stat(Period::Today, row.stat), row.stat == Stat::Sprint ? 0 : 3);
+        EXPECT_EQ(save.stat(Period::Total, row.stat), row.stat == Stat::Distance ? 0 : 3);
+    }
+    EXPECT_EQ(save.coin(), 345);
+    EXPECT_EQ(save.currentRole(), 2);
+    ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+    EXPECT_NE(log.lines()[0].find("today_report/sprint, total_report/distance; read as 0"), std::string::npos)
+        << log.lines()[0];
+    save.AddSprint();
+    Close(save);
+    ExpectReportsInTableOrder(File());
+    EXPECT_NE(File().find("<sprint>1</sprint>"), std::string::npos) << File();
 }
 
 TEST_F(GameSaveTest, MaxComboBeyondIntReadsAsTheLargestInt) {
