@@ -81,6 +81,22 @@ std::string Serialize(const pugi::xml_document& doc, std::string buffer) {
     return buffer;
 }
 
+// The element at a slash path under root, made with every missing element on the way (a path is
+// not an element name: "setting/bgm_volume" is two elements).
+pugi::xml_node EnsureElement(pugi::xml_node root, const std::string& path) {
+    pugi::xml_node node = root;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        pugi::xml_node next = node.child(part.c_str());
+        node = next ? next : node.append_child(part.c_str());
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return node;
+}
+
 // Reads leaves under root; a miss or a parse failure marks the whole read as failed, unless a
 // fallback document supplies a value for that leaf.
 class LeafReader {
@@ -116,23 +132,10 @@ private:
             ok_ = false;
             return {};
         }
-        pugi::xml_node target = EnsurePath(path);
+        pugi::xml_node target = EnsureElement(root_, path);
         target.text().set(source.text().get());
         eng::Log::Warning("save: \"" + path + "\" was unreadable; using the template's value");
         return source.text().get();
-    }
-    pugi::xml_node EnsurePath(const std::string& path) {
-        pugi::xml_node node = root_;
-        std::size_t start = 0;
-        while (start <= path.size()) {
-            const std::size_t slash = path.find('/', start);
-            const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-            pugi::xml_node next = node.child(part.c_str());
-            node = next ? next : node.append_child(part.c_str());
-            if (slash == std::string::npos) break;
-            start = slash + 1;
-        }
-        return node;
     }
 
     pugi::xml_node root_;
@@ -276,7 +279,7 @@ pugi::xml_node GameSave::Child(const char* path) const { return xml_->child("roo
 
 void GameSave::SetLeaf(const char* path, const std::string& text) {
     pugi::xml_node node = Child(path);
-    if (!node) node = xml_->child("root").append_child(path);
+    if (!node) node = EnsureElement(xml_->child("root"), path);
     node.text().set(text.c_str());
     SaveXML();
 }

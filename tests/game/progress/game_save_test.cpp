@@ -32,10 +32,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    GameSave& Open(SaveFileAccess access = {}) {
+    GameSave& Open(SaveFileAccess access = {}) { return OpenFrom(TemplateText(), std::move(access)); }
+    GameSave& OpenFrom(const std::string& templateText, SaveFileAccess access = {}) {
         GameSave& save = game.scene.CreateObject("GameSave").AddComponent<GameSave>();
         log.Clear();  // waking without a platform logs; Open's own lines are what the tests check
-        save.Open(folder, TemplateText(), std::move(access));
+        save.Open(folder, templateText, std::move(access));
         return save;
     }
     void Close(GameSave& save) {
@@ -170,6 +171,19 @@ TEST_F(GameSaveTest, OnDemandElementsAreCreatedLast) {
     EXPECT_EQ(save.GetMapPlayNumber(1), 2);
 }
 
+TEST_F(GameSaveTest, AValueWhoseSectionTheTemplateLacksIsWrittenAsARealSection) {
+    const std::string section = "<setting>";
+    const std::string bare = TemplateText();
+    const auto from = bare.find(section), to = bare.find("</setting>");
+    ASSERT_NE(from, std::string::npos);
+    GameSave& save = OpenFrom(bare.substr(0, from) + bare.substr(to + std::string("</setting>").size()));
+    save.SetBgmVolume(0.25f);
+    Close(save);
+    pugi::xml_document written;
+    ASSERT_TRUE(written.load_string(File().c_str())) << "the next launch can read the file";
+    EXPECT_STREQ(written.child("root").child("setting").child("bgm_volume").text().get(), "0.25");
+}
+
 TEST_F(GameSaveTest, ChangesWithinAFrameMakeOneWriteInTheNextFrame) {
     GameSave& save = Open();
     game.Frame();  // the save's routines can run from now on
@@ -271,7 +285,7 @@ TEST_F(GameSaveTest, UnreadableSaveIsNeverReplaced) {
         ASSERT_EQ(log.lines().size(), 1u) << log.Text();
         EXPECT_NE(log.lines()[0].find("without saving"), std::string::npos) << log.lines()[0];
         EXPECT_TRUE(save.firstEnter()) << "plays on from the template";
-        save.AddDeath();
+        save.AddStat(Stat::Death, 1);
         save.SetCoin(3);
         game.Frame();
         EXPECT_EQ(save.writeCount(), 0);
@@ -291,7 +305,7 @@ TEST_F(GameSaveTest, LinkedSaveWritesThroughTheLink) {
     std::filesystem::create_symlink("synced/real-save.xml", folder / "save.xml");
     GameSave& save = Open();
     EXPECT_EQ(save.stat(Period::Total, Stat::Death), 7);
-    save.AddDeath();
+    save.AddStat(Stat::Death, 1);
     Close(save);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "save.xml"));
     EXPECT_NE(eng::ReadFile(real).value_or("").find("<death>8</death>"), std::string::npos);
@@ -323,7 +337,7 @@ TEST_F(GameSaveTest, CountsStayWholeAndSaturate) {
         SetUp();
         WriteFile(WithTotalDeaths(c.stored));
         GameSave& save = Open();
-        for (int i = 0; i < c.add; ++i) save.AddDeath();
+        for (int i = 0; i < c.add; ++i) save.AddStat(Stat::Death, 1);
         EXPECT_EQ(save.stat(Period::Total, Stat::Death), c.expected);
         EXPECT_EQ(save.stat(Period::Today, Stat::Death), c.add);
         Close(save);
@@ -400,7 +414,7 @@ TEST_F(GameSaveTest, StatisticMissingFromTheFileReadsAsZeroAndTheRestStays) {
     ASSERT_EQ(log.lines().size(), 1u) << log.Text();
     EXPECT_NE(log.lines()[0].find("today_report/sprint, total_report/distance; read as 0"), std::string::npos)
         << log.lines()[0];
-    save.AddSprint();
+    save.AddStat(Stat::Sprint, 1);
     Close(save);
     ExpectReportsInTableOrder(File());
     EXPECT_NE(File().find("<sprint>1</sprint>"), std::string::npos) << File();
