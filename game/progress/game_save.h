@@ -139,14 +139,7 @@ public:
     void SetTodayBestDistance(float value) { SetStat(Period::Today, Stat::BestDistance, value); }
     float totalBestDistance() const { return static_cast<float>(stat(Period::Total, Stat::BestDistance)); }
     void SetTotalBestDistance(float value) { SetStat(Period::Total, Stat::BestDistance, value); }
-    void AddSprint() { AddStat(Stat::Sprint, 1); }
-    void AddDeath() { AddStat(Stat::Death, 1); }
-    void AddRevive() { AddStat(Stat::Revive, 1); }
     void AddCoin(int amount);
-    void AddDistance(float distance) { AddStat(Stat::Distance, distance); }
-    void AddDestroyObstacle(int count) { AddStat(Stat::DestroyObstacle, count); }
-    void AddSpecialThing(int count) { AddStat(Stat::SpecialThing, count); }
-    void AddSnail(int count) { AddStat(Stat::Snail, count); }
 
     void Awake() override;
     void Start() override;
