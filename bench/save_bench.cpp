@@ -26,10 +26,23 @@ std::string TemplateText() {
     return eng::ReadFile(fs::path(VINESWING_RESOURCES) / "Save/save.xml").value_or("");
 }
 
+// A fresh install's save file: the template with its report sections filled in.
+std::string FreshSaveText(const fs::path& folder) {
+    const eng::Log::Sink previous = eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
+    {
+        vs::testing::GameScene game;
+        vs::GameSave& save = game.scene.CreateObject("GameSave").AddComponent<vs::GameSave>();
+        save.Open(folder, TemplateText());
+        save.Flush();
+    }
+    eng::Log::SetSink(previous);
+    return eng::ReadFile(folder / vs::GameSave::FileName).value_or("");
+}
+
 // The write as every death and run end used to do it, inside the frame.
 void BM_SaveWrittenInTheFrame(benchmark::State& state) {
     const fs::path folder = ScratchFolder("vs-save-bench-sync");
-    const std::string text = TemplateText();
+    const std::string text = FreshSaveText(folder);
     for (auto _ : state) benchmark::DoNotOptimize(eng::WriteFileAtomically(folder / "save.xml", text));
     fs::remove_all(folder);
 }
