@@ -26,7 +26,4 @@ inline std::unique_ptr<eng::Engine> StartHeadlessEngine(benchmark::State& state)
     return engine;
 }
 
-// Draws the current scene as a screenshot frame would: cameras, then canvases.
-void DrawFrame(eng::Engine& engine);
-
 }  // namespace vs::bench

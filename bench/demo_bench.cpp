@@ -3,6 +3,7 @@
 
 #include "app/demo_scene.h"
 #include "bench/bench_engine.h"
+#include "engine/runtime/frame_phases.h"
 
 namespace vs::bench {
 namespace {
@@ -28,7 +29,7 @@ void BM_DemoFrameDrawn(benchmark::State& state) {
     if (!engine) return;
     for (auto _ : state) {
         engine->Step();
-        DrawFrame(*engine);
+        eng::RenderFrame(engine->scene(), engine->renderer(), true);
     }
 }
 BENCHMARK(BM_DemoFrameDrawn)->Unit(benchmark::kMillisecond);

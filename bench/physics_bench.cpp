@@ -35,6 +35,7 @@ void BM_PhysicsStepWith50MovingTriggers(benchmark::State& state) {
             const float sway = Sway(frame, i);
             movers[static_cast<std::size_t>(i)]->SetPosition({1.5f * static_cast<float>(i) + sway, 0.5f * sway, 0});
         }
+        // The physics phase alone: what is timed.
         engine->physics().Step(scene, eng::Engine::kHeadlessFrameTime);
     }
 }
@@ -82,6 +83,7 @@ void WorldFrames(benchmark::State& state, int moving, Queries&& queries) {
     for (auto _ : state) {
         world.Move(++frame);
         queries(engine->physics(), world);
+        // The physics phase alone: what is timed.
         engine->physics().Step(scene, eng::Engine::kHeadlessFrameTime);
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/frame_phases.h"
 
 namespace vs::bench {
 namespace {
@@ -33,11 +34,7 @@ void RenderLoop(benchmark::State& state, bool draw) {
     if (!engine) return;
     Add200Sprites(*engine);
     eng::Renderer& renderer = engine->renderer();
-    for (auto _ : state) {
-        renderer.BeginFrame();
-        renderer.RenderCameras(engine->scene(), draw);
-        renderer.EndFrame(draw);
-    }
+    for (auto _ : state) eng::RenderFrame(engine->scene(), renderer, draw);
     state.counters["drawCalls"] = static_cast<double>(renderer.stats().drawCalls);
     state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
 }
@@ -81,9 +78,7 @@ void BM_VisibilityAlongAStrip(benchmark::State& state) {
         for (std::size_t i = 0; i < moving.size(); ++i) {
             moving[i]->SetPosition({cameraX + static_cast<float>(i) * 0.5f - 5, std::sin(cameraX + static_cast<float>(i)), 0});
         }
-        renderer.BeginFrame();
-        renderer.RenderCameras(scene, false);
-        renderer.EndFrame(false);
+        eng::RenderFrame(scene, renderer, false);
     }
 }
 BENCHMARK(BM_VisibilityAlongAStrip)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);

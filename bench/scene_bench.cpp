@@ -74,6 +74,7 @@ void SceneUpdatePasses(benchmark::State& state) {
     }
     scene.RunStart();
     for (auto _ : state) {
+        // The update passes alone: what is timed.
         scene.RunUpdate();
         scene.RunLateUpdate();
     }

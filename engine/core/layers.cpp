@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/check.h"
+
 namespace eng::Layers {
 namespace {
 std::array<std::string, 32>& Table() {
@@ -16,7 +18,8 @@ std::array<std::string, 32>& Table() {
 }  // namespace
 
 void Define(int layer, std::string name) {
-    if (layer >= 0 && layer < 32) Table()[static_cast<std::size_t>(layer)] = std::move(name);
+    if (!VS_CHECK(layer >= 0 && layer < 32)) return;
+    Table()[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
 int NameToLayer(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 
@@ -69,9 +70,11 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(Routin
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
+    Routine::Handle coroutine = routine.Release();
+    // Only a default-made or moved-from routine has none.
+    if (!VS_CHECK(coroutine)) return {};
     auto state = std::allocate_shared<RoutineState>(RoutinePoolAllocator<RoutineState>{});
-    state->coroutine = routine.Release();
-    if (!state->coroutine) return {};
+    state->coroutine = coroutine;
     state->owner = owner;
     state->scheduler = this;
     state->coroutine.promise().state = state.get();

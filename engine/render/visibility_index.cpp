@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -108,14 +109,14 @@ void VisibilityIndex::Register(Renderer2D& renderer) {
 
 void VisibilityIndex::MarkChanged(Renderer2D& renderer) {
     Membership& m = renderer.membership_;
-    if (m.queued || m.owner != this) return;
+    if (!VS_CHECK(m.owner == this) || m.queued) return;
     m.queued = true;
     changed_.push_back(&renderer);
 }
 
 void VisibilityIndex::Remove(Renderer2D& renderer) {
     Membership& m = renderer.membership_;
-    if (m.owner != this) return;
+    if (!VS_CHECK(m.owner == this)) return;
     if (m.queued) std::erase(changed_, &renderer);
     if (m.tracking == Tracking::Settled) {
         EraseEdge(renderer);
@@ -130,7 +131,8 @@ void VisibilityIndex::EraseEdge(Renderer2D& renderer) {
     const Edge key{renderer.membership_.bounds.x, 0, nullptr};
     auto it = std::lower_bound(byLeft_.begin(), byLeft_.end(), key, LeftOf<Edge, Edge>);
     while (it != byLeft_.end() && it->renderer != &renderer) ++it;
-    if (it != byLeft_.end()) byLeft_.erase(it);
+    // A settled renderer is always listed.
+    if (VS_CHECK(it != byLeft_.end())) byLeft_.erase(it);
 }
 
 void VisibilityIndex::ApplyChanges() {

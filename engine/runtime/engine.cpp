@@ -13,7 +13,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/render_canvases.h"
 
 namespace eng {
 
@@ -93,20 +92,16 @@ double Engine::NextFrameTime() {
 }
 
 void Engine::Step() {
-    time_.Advance(NextFrameTime());
-    input_.BeginFrame();
-    if (!config_.headless) PollEvents();
-    onInputPhase.Raise(input_);
-    eventSystem_.Process(*scene_);
-    physics_.Step(*scene_, time_.deltaTime());
-    scene_->RunStart();
-    scene_->RunUpdate();
-    scene_->RunRoutines();
-    scene_->RunLateUpdate();
-    Render();
-    scene_->EndFrame();
-    sceneManager_.ApplyPendingLoad(*scene_);
+    RunFrame(*scene_, time_, NextFrameTime(),
+             {.input = &input_, .events = &eventSystem_, .physics = &physics_, .renderer = &renderer_,
+              .scenes = &sceneManager_},
+             *this);
     if (frameLimit_ > 0 && time_.frameCount() >= frameLimit_) quitRequested_ = true;
+}
+
+void Engine::OnInput(Input& input) {
+    if (!config_.headless) PollEvents();
+    onInputPhase.Raise(input);
 }
 
 void Engine::Run(long maxFrames) {
@@ -130,15 +125,13 @@ bool Engine::IsLastFrame() const {
     return quitRequested_ || (frameLimit_ > 0 && time_.frameCount() >= frameLimit_);
 }
 
-void Engine::Render() {
-    const long frame = time_.frameCount();
-    const bool last = IsLastFrame();
-    const bool draw = windowVisible_ || screenshots_.Wants(frame, last);
-    renderer_.BeginFrame();
-    renderer_.RenderCameras(*scene_, draw);
-    RenderCanvases(*scene_, renderer_);
-    renderer_.EndFrame(draw);
-    screenshots_.TakeDue(frame, last, [this](const std::filesystem::path& file) { renderer_.SaveScreenshot(file); });
+bool Engine::Draws() {
+    return windowVisible_ || screenshots_.Wants(time_.frameCount(), IsLastFrame());
+}
+
+void Engine::OnRendered() {
+    screenshots_.TakeDue(time_.frameCount(), IsLastFrame(),
+                         [this](const std::filesystem::path& file) { renderer_.SaveScreenshot(file); });
 }
 
 void Engine::PollEvents() {

@@ -1,12 +1,9 @@
 #pragma once
-// Owns the engine modules and the scene, and runs frames in the order the game relies on:
-//   1. time advance (headless: exactly 1/60 s; window: real frame time, at most 0.1 s)
-//   2. input and window events (a resized window letterboxes by itself), then UI event processing
-//   3. physics (collider poses, trigger callbacks, rag-doll bodies)
-//   4. Start + Update, 5. routines, 6. LateUpdate
-//   7. render: cameras, then UI canvases (visibility every frame; pixels only in a shown window or
-//      for a screenshot), then screenshots
-//   8. end of frame: deferred destruction, then a requested scene load
+// Owns the engine modules and the scene, and runs each frame through RunFrame
+// (engine/runtime/frame_phases.h), which lists the phases in the order the game relies on. The
+// engine adds: the clock step (headless: exactly 1/60 s; window: real frame time, at most 0.1 s);
+// SDL and window events at the input phase (a resized window letterboxes by itself), then
+// onInputPhase; pixels only in a shown window or for a screenshot, taken once the frame is rendered.
 // Every module is provided to the scene, so components reach it with scene().Service<T>().
 #include <memory>
 #include <optional>
@@ -27,6 +24,7 @@
 #include "engine/resources/scene_manager.h"
 #include "engine/runtime/engine_config.h"
 #include "engine/runtime/frame_pacer.h"
+#include "engine/runtime/frame_phases.h"
 #include "engine/runtime/frame_timer.h"
 #include "engine/runtime/run_report.h"
 #include "engine/runtime/screenshot_schedule.h"
@@ -36,7 +34,7 @@ union SDL_Event;
 
 namespace eng {
 
-class Engine {
+class Engine : private FrameHooks {
 public:
     // The clock step of a headless frame.
     static constexpr double kHeadlessFrameTime = 1.0 / 60.0;
@@ -91,9 +89,11 @@ private:
     void RegisterModules();
     void ProvideServices();
     double NextFrameTime();
+    void OnInput(Input& input) override;
+    bool Draws() override;
+    void OnRendered() override;
     void PollEvents();
     void HandleWindowEvent(const SDL_Event& event);
-    void Render();
     bool IsLastFrame() const;
 
     EngineConfig config_;

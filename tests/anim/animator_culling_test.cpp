@@ -34,15 +34,7 @@ protected:
         return animator;
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            time.Advance(1.0f / 60);
-            scene.RunStart();
-            scene.RunUpdate();
-            renderer.BeginFrame();
-            renderer.RenderCameras(scene, false);
-            renderer.EndFrame(false);
-            scene.EndFrame();
-        }
+        for (int i = 0; i < count; ++i) Frame(false);
     }
 
     static constexpr const char* kTurn = R"({"loop": true, "length": 2, "tracks": [{"path": "Art",

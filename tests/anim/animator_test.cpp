@@ -10,6 +10,7 @@
 #include "engine/anim/property_bindings.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/runtime/frame_phases.h"
 #include "tests/resources/test_support.h"
 
 namespace eng {
@@ -70,12 +71,7 @@ protected:
         return animator;
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            time.Advance(kFrame);
-            scene.RunStart();
-            scene.RunUpdate();
-            scene.EndFrame();
-        }
+        for (int i = 0; i < count; ++i) RunFrame(scene, time, kFrame);
     }
     std::string State(const Animator& animator) const { return std::string(animator.GetCurrentStateInfo().name); }
 
@@ -197,9 +193,7 @@ TEST_F(AnimatorTest, ColourTrackWithoutBindingsIsSkipped) {
     animator.SetController(Controller(kController));
     animator.Play("Show");
     resources_test::LogCapture log;
-    time.Advance(kFrame);
-    bare.RunStart();
-    bare.RunUpdate();
+    RunFrame(bare, time, kFrame);
     EXPECT_EQ(panel.color.a, 1.0f);
     EXPECT_EQ(log.lines().size(), 1u) << log.Text();
 }

@@ -12,6 +12,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/frame_phases.h"
 #include "tests/resources/test_support.h"
 
 namespace eng {
@@ -27,12 +28,7 @@ protected:
         RegisterAudioLoaders(resources, audio);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            time.Advance(kFrame);
-            scene.RunStart();
-            scene.RunUpdate();
-            scene.EndFrame();
-        }
+        for (int i = 0; i < count; ++i) RunFrame(scene, time, kFrame);
     }
     AudioSource& MakeSource(std::shared_ptr<AudioClip> clip, bool loop = false) {
         AudioSource& source = scene.CreateObject("speaker").AddComponent<AudioSource>();

@@ -7,20 +7,14 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/runtime/frame_phases.h"
 
 namespace eng {
 namespace {
 
 class RoutineTest : public ::testing::Test {
 protected:
-    void Frame(float dt = 0.1f) {
-        time.Advance(dt);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunRoutines();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-    }
+    void Frame(float dt = 0.1f) { RunFrame(scene, time, dt); }
     Time time;
     Scene scene{time};
     GameObject& host = scene.CreateObject("host");

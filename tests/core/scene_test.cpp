@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/runtime/frame_phases.h"
 
 namespace eng {
 namespace {
@@ -35,14 +36,7 @@ private:
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override { g_calls.clear(); }
-    void Frame() {
-        time.Advance(1.0f / 60);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunRoutines();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-    }
+    void Frame() { RunFrame(scene, time, 1.0f / 60); }
     Time time;
     Scene scene{time};
 };

@@ -12,6 +12,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
+#include "engine/runtime/frame_phases.h"
 
 namespace eng::physics_test {
 
@@ -33,16 +34,7 @@ class PhysicsTest : public ::testing::Test {
 public:
     PhysicsTest() { scene.Provide<Physics2D>(&physics); }
 
-    // One frame in the runtime's order: physics first, destruction last.
-    void Frame() {
-        time.Advance(1.0f / 60.0f);
-        physics.Step(scene, time.deltaTime());
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunRoutines();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-    }
+    void Frame() { RunFrame(scene, time, 1.0f / 60.0f, {.physics = &physics}); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }

@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/texture.h"
+#include "engine/runtime/frame_phases.h"
 
 namespace eng::render_test {
 
@@ -62,14 +63,7 @@ protected:
         camera->backgroundColor = kBackground;
     }
 
-    void Frame(bool draw = true) {
-        time.Advance(1.0f / 60);
-        scene.RunStart();
-        renderer.BeginFrame();
-        renderer.RenderCameras(scene, draw);
-        renderer.EndFrame(draw);
-        scene.EndFrame();
-    }
+    void Frame(bool draw = true) { RunFrame(scene, time, 1.0f / 60, {.renderer = &renderer}, draw); }
 
     // The drawn colour at a logical screen pixel (origin bottom left).
     Rgb PixelAt(int x, int y) const {

@@ -142,6 +142,7 @@ TEST_F(RendererTest, ScreenshotToAMissingFolderFailsWithALogLine) {
 
 TEST_F(RendererTest, ScreenSpaceQuadsUseBottomLeftPixels) {
     Frame();
+    // The render phase by hand: the quads under test are drawn where canvases would be.
     renderer.BeginFrame();
     renderer.RenderCameras(scene, true);
     renderer.DrawQuad(nullptr, {}, QuadFromRect({0, 0, 8, 4}), kGreen);

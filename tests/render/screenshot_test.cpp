@@ -76,6 +76,7 @@ TEST_F(RenderScreenshotTest, SpritesLineAndTextReachThePicture) {
     tag.outlineWidth = 3;
     tag.transform().SetPosition({0, 0.4f, 0});
 
+    // The render phase by hand: the quads under test are drawn where canvases would be.
     renderer.BeginFrame();
     renderer.RenderCameras(scene, true);
     renderer.DrawQuad(nullptr, {}, QuadFromRect({300, 200, 170, 60}), Color{0.1f, 0.1f, 0.2f, 0.7f});

@@ -73,6 +73,7 @@ TEST_F(RenderTextTest, ShortLinesAlignInsideTheBlock) {
         ASSERT_NE(texture, nullptr);
         const Vec2 size = texture->size();
         ASSERT_LE(size.x, kWidth);
+        // The render phase by hand: the quads under test are drawn where canvases would be.
         renderer.BeginFrame();
         renderer.RenderCameras(scene, true);
         renderer.DrawQuad(texture, {0, 0, size.x, size.y}, QuadFromRect({0, 0, size.x, size.y}), Color::White());

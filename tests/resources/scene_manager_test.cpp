@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/runtime/frame_phases.h"
 #include "tests/resources/test_support.h"
 
 namespace eng {
@@ -33,11 +34,7 @@ protected:
         });
         manager.sceneLoaded.Subscribe([this](const std::string& name) { loaded.push_back(name); });
     }
-    // The end of a frame as the runtime runs it.
-    void EndFrame() {
-        scene.EndFrame();
-        manager.ApplyPendingLoad(scene);
-    }
+    void Frame() { RunFrame(scene, time, 1.0 / 60, {.scenes = &manager}); }
 
     Time time;
     Scene scene{time};
@@ -50,11 +47,11 @@ TEST_F(SceneManagerTest, LoadTakesEffectAtTheEndOfTheFrame) {
     manager.LoadScene("Menu");
     EXPECT_EQ(scene.Find("MenuCanvas"), nullptr);
     EXPECT_EQ(manager.activeSceneName(), "");
-    EndFrame();
+    Frame();
     EXPECT_NE(scene.Find("MenuCanvas"), nullptr);
     EXPECT_EQ(manager.activeSceneName(), "Menu");
     EXPECT_EQ(loaded, std::vector<std::string>{"Menu"});
-    EndFrame();
+    Frame();
     EXPECT_EQ(loaded.size(), 1u) << "one request, one load";
 }
 
@@ -62,11 +59,11 @@ TEST_F(SceneManagerTest, LoadReplacesAllButPersistentObjects) {
     GameObject& kept = scene.CreateObject("AudioManager");
     scene.DontDestroyOnLoad(kept);
     manager.LoadScene("Menu");
-    EndFrame();
+    Frame();
     Ref<GameObject> menu(scene.Find("MenuCanvas"));
 
     manager.LoadScene("Game");
-    EndFrame();
+    Frame();
     EXPECT_FALSE(menu);
     EXPECT_NE(scene.Find("AudioManager"), nullptr);
     EXPECT_NE(scene.Find("Player"), nullptr);
@@ -75,16 +72,16 @@ TEST_F(SceneManagerTest, LoadReplacesAllButPersistentObjects) {
 
 TEST_F(SceneManagerTest, SceneObjectsWakeOnceTheWholeSceneExists) {
     manager.LoadScene("Game");
-    EndFrame();
+    Frame();
     EXPECT_TRUE(scene.Find("Player")->GetComponent<Seeker>()->found);
 }
 
 TEST_F(SceneManagerTest, UnknownSceneIsLoggedAndChangesNothing) {
     manager.LoadScene("Menu");
-    EndFrame();
+    Frame();
     manager.LoadScene("Credits");
     EXPECT_FALSE(manager.loadPending());
-    EndFrame();
+    Frame();
     EXPECT_EQ(manager.activeSceneName(), "Menu");
     EXPECT_NE(scene.Find("MenuCanvas"), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);

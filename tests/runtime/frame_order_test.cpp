@@ -5,6 +5,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/runtime/frame_phases.h"
 #include "tests/runtime/headless_engine.h"
 
 namespace eng {
@@ -107,6 +108,54 @@ TEST_F(FrameOrder, SceneLoadRequestedInAFrameHappensAtItsEnd) {
     EXPECT_EQ(log.back(), "build 0");
     EXPECT_EQ(log[log.size() - 2], "1 destroy");
     EXPECT_EQ(engine.sceneManager().activeSceneName(), "Next");
+}
+
+// Writes where in the frame each hook is called.
+class LoggedHooks final : public FrameHooks {
+public:
+    explicit LoggedHooks(std::vector<std::string>& log) : log_(log) {}
+    void OnInput(Input&) override { log_.push_back("input"); }
+    bool Draws() override {
+        log_.push_back("draws?");
+        return false;
+    }
+    void OnRendered() override { log_.push_back("rendered"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+TEST(FramePhases, HooksComeAtTheirPhasesAndThePhasesOfMissingModulesAreSkipped) {
+    struct Case {
+        bool input, renderer;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, true, {"input", "1 start", "1 update", "1 late", "draws?", "rendered", "1 destroy"}},
+        {true, false, {"input", "1 start", "1 update", "1 late", "1 destroy"}},
+        {false, true, {"1 start", "1 update", "1 late", "draws?", "rendered", "1 destroy"}},
+        {false, false, {"1 start", "1 update", "1 late", "1 destroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("input ") + (c.input ? "on" : "off") + ", renderer " + (c.renderer ? "on" : "off"));
+        Time time;
+        Input input;
+        Renderer renderer;
+        std::string error;
+        ASSERT_TRUE(renderer.Initialize({.headless = true, .width = 8, .height = 8}, error)) << error;
+        Scene scene(time);
+        std::vector<std::string> log;
+        GameObject& subject = scene.CreateObject("Subject");
+        Recorder& recorder = subject.AddComponent<Recorder>();
+        recorder.log = &log;
+        recorder.onLateUpdate = [&] { scene.Destroy(&subject); };
+        LoggedHooks hooks(log);
+
+        RunFrame(scene, time, 1.0 / 60,
+                 {.input = c.input ? &input : nullptr, .renderer = c.renderer ? &renderer : nullptr}, hooks);
+
+        EXPECT_EQ(log, c.expected);
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #pragma once
-// A bare game scene for logic tests: a clock, the shared random generator and a scene, stepped
-// in the engine's frame order without input, physics or rendering.
+// A bare game scene for logic tests: a clock, the shared random generator, physics and a scene,
+// stepped in the engine's frame order without input or rendering.
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics2d.h"
+#include "engine/runtime/frame_phases.h"
 #include "game/flow/game_parameter.h"
 #include "game/flow/physx.h"
 
@@ -15,6 +17,7 @@ public:
         GameParameter::RestoreDefaults();
         Physx::Pause = false;
         scene.Provide(&random);
+        scene.Provide(&physics);
     }
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
@@ -23,21 +26,15 @@ public:
         GameParameter::RestoreDefaults();
     }
 
-    void Frame() {
-        time.Advance(1.0f / 60);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunRoutines();
-        scene.RunLateUpdate();
-        scene.EndFrame();
-    }
+    void Frame() { eng::RunFrame(scene, time, 1.0f / 60, {.physics = &physics}); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
 
     eng::Time time;
     eng::Random random{1};
-    eng::Scene scene{time};
+    eng::Physics2D physics;
+    eng::Scene scene{time};  // last: its colliders go before the physics they are in
 };
 
 }  // namespace vs::testing

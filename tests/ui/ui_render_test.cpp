@@ -15,12 +15,12 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/frame_phases.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
-#include "engine/ui/render_canvases.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -63,17 +63,7 @@ protected:
         canvas->matchWidthOrHeight = 1;
     }
 
-    void DrawFrame() {
-        time.Advance(1.0f / 60);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunLateUpdate();
-        renderer.BeginFrame();
-        renderer.RenderCameras(scene, true);
-        RenderCanvases(scene, renderer);
-        renderer.EndFrame(true);
-        scene.EndFrame();
-    }
+    void DrawFrame() { RunFrame(scene, time, 1.0f / 60, {.renderer = &renderer}, true); }
     Pixels Shoot(const std::string& name) {
         const std::filesystem::path file = vs::testing::TestOutputFile(name);
         EXPECT_TRUE(renderer.SaveScreenshot(file.string()));

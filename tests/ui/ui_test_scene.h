@@ -9,11 +9,23 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/runtime/frame_phases.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 
 namespace eng::ui_test {
+
+class PointerHooks final : public FrameHooks {
+public:
+    explicit PointerHooks(const std::function<void()>& pointer) : pointer_(pointer) {}
+    void OnInput(Input&) override {
+        if (pointer_) pointer_();
+    }
+
+private:
+    const std::function<void()>& pointer_;
+};
 
 class UITestScene : public ::testing::Test {
 protected:
@@ -27,15 +39,8 @@ protected:
 
     // One frame in the runtime's order; `pointer` runs where SDL events would arrive.
     void Frame(const std::function<void()>& pointer = {}) {
-        time.Advance(1.0f / 60);
-        input.BeginFrame();
-        if (pointer) pointer();
-        events.Process(scene);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunRoutines();
-        scene.RunLateUpdate();
-        scene.EndFrame();
+        PointerHooks hooks(pointer);
+        RunFrame(scene, time, 1.0f / 60, {.input = &input, .events = &events}, hooks);
     }
     void Press(Vec2 p) {
         Frame([&] { input.PointerDown(p); });

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/runtime/frame_phases.h"
 
 namespace vs {
 namespace {
@@ -21,9 +22,7 @@ TEST(DelayUtilityTest, RunsByRealTimeAndKeepsOrderOfEqualDueTimes) {
     delay->AddListener(0.5f, [&] { order.push_back(2); });
     time.SetTimeScale(0);  // scaled time stops; real time goes on
     for (int frame = 0; frame < 40; ++frame) {
-        time.Advance(1.0f / 60);
-        scene.RunStart();
-        scene.RunUpdate();
+        eng::RunFrame(scene, time, 1.0f / 60);
         if (frame == 20) {
             EXPECT_EQ(order, (std::vector<int>{0}));
         }

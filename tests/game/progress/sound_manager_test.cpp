@@ -13,6 +13,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/runtime/frame_phases.h"
 #include "game/progress/game_save.h"
 
 namespace vs {
@@ -26,12 +27,7 @@ protected:
         scene.Provide(&random);
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            time.Advance(1.0f / 60);
-            scene.RunStart();
-            scene.RunUpdate();
-            scene.EndFrame();
-        }
+        for (int i = 0; i < count; ++i) eng::RunFrame(scene, time, 1.0f / 60);
     }
     SoundManager& Make() { return scene.CreateObject("SoundManager").AddComponent<SoundManager>(); }
     std::vector<float> Effects(const SoundManager& sounds) const {

@@ -12,6 +12,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_assets.h"
+#include "engine/runtime/frame_phases.h"
 #include "game/flow/catalogues.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
@@ -78,9 +79,7 @@ protected:
     std::vector<std::uint32_t> Shoot(const std::string& name) {
         engine.Step();
         eng::Renderer& renderer = engine.renderer();
-        renderer.BeginFrame();
-        renderer.RenderCameras(engine.scene(), true);
-        renderer.EndFrame(true);
+        eng::RenderFrame(engine.scene(), renderer, true);
         EXPECT_TRUE(renderer.SaveScreenshot(testing::TestOutputFile(name).string()));
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
         SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);

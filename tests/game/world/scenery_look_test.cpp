@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/runtime/frame_phases.h"
 #include "game/swing/camera_control.h"
 #include "game/world/backgrounds/preparation_display.h"
 #include "tests/game/world/scenery_engine.h"
@@ -48,9 +49,7 @@ protected:
     float Shoot(const std::string& name, eng::Color sky) {
         engine.Step();
         eng::Renderer& renderer = engine.renderer();
-        renderer.BeginFrame();
-        renderer.RenderCameras(engine.scene(), true);
-        renderer.EndFrame(true);
+        eng::RenderFrame(engine.scene(), renderer, true);
         EXPECT_TRUE(renderer.SaveScreenshot(testing::TestOutputFile(name).string()));
         std::vector<std::uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
         SDL_RenderReadPixels(renderer.sdl(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kWidth * 4);

@@ -38,6 +38,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
 #include "engine/resources/text_assets.h"
+#include "engine/runtime/frame_phases.h"
 #include "game/game_layers.h"
 #include "tests/render/render_test_support.h"
 #include "tests/support/test_output.h"
@@ -170,15 +171,7 @@ protected:
     }
 
     void Step(bool draw = false) {
-        time.Advance(kFrame);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.RunRoutines();
-        scene.RunLateUpdate();
-        renderer.BeginFrame();
-        renderer.RenderCameras(scene, draw);
-        renderer.EndFrame(draw);
-        scene.EndFrame();
+        eng::RunFrame(scene, time, kFrame, {.physics = &physics, .renderer = &renderer}, draw);
     }
     void Run(float seconds) {
         for (int i = 0; i < Frames(seconds); ++i) Step();

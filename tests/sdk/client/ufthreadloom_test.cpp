@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/runtime/frame_phases.h"
 
 namespace zt {
 namespace {
@@ -14,12 +15,7 @@ namespace {
 class UFThreadLoomTest : public ::testing::Test {
 protected:
     void SetUp() override { scene.CreateObject("UFThreadLoom").AddComponent<UFThreadLoom>(); }
-    void Frame(double seconds = 1.0 / 60) {
-        time.Advance(seconds);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.EndFrame();
-    }
+    void Frame(double seconds = 1.0 / 60) { eng::RunFrame(scene, time, seconds); }
 
     eng::Time time;
     eng::Scene scene{time};

@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "engine/resources/player_prefs.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/frame_phases.h"
 #include "engine/ui/registration.h"
 #include "tests/platform/temp_folder.h"
 
@@ -32,14 +33,7 @@ public:
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            time.Advance(1.0 / 60);
-            scene.RunStart();
-            scene.RunUpdate();
-            scene.RunRoutines();
-            scene.RunLateUpdate();
-            scene.EndFrame();
-        }
+        for (int i = 0; i < count; ++i) eng::RunFrame(scene, time, 1.0 / 60);
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60 + 0.5f)); }
     // Whether the preferences file comes to hold text within a second; saves are written on a

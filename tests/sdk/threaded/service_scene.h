@@ -19,6 +19,7 @@
 #include "engine/platform/platform.h"
 #include "engine/resources/player_prefs.h"
 #include "engine/resources/resources.h"
+#include "engine/runtime/frame_phases.h"
 #include "tests/platform/fake_environment.h"
 #include "tests/platform/temp_folder.h"
 
@@ -112,12 +113,7 @@ public:
         return scene.CreateObject(name).AddComponent<T>();
     }
 
-    void Frame(double seconds = 1.0 / 60) {
-        time.Advance(seconds);
-        scene.RunStart();
-        scene.RunUpdate();
-        scene.EndFrame();
-    }
+    void Frame(double seconds = 1.0 / 60) { eng::RunFrame(scene, time, seconds); }
     // Steps frames (each lasting frameSeconds of game time) until done() or a real-time limit.
     bool FramesUntil(const std::function<bool()>& done, double frameSeconds = 1.0 / 60,
                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {
