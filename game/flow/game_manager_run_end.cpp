@@ -28,7 +28,7 @@ void GameManager::PlayerDeath() {
 
 eng::Routine GameManager::ShowGameOverUI() {
     co_await eng::Seconds{1.5f};
-    if (windows) windows->ShowUI(reviveTime == 0 ? "ReviveUI" : "GameOverUI");
+    if (windows) windows->ShowUI(reviveTime == 0 ? WindowName::ReviveUI : WindowName::GameOverUI);
 }
 
 float GameManager::ResumePointAfter(float x) const {
@@ -121,7 +121,7 @@ void GameManager::ReturnToMainMenu() {
         camera->CameraToMenuPos(eng::Guarded(Life(), [this] { ReturnMainMenuCallback(); }));
     }
     ResetRunCounters();
-    if (windows) windows->CloseAllAndShow("MainMenuUI");
+    if (windows) windows->CloseAllAndShow(WindowName::MainMenuUI);
     onReturnMenu.Raise();
     if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
 }

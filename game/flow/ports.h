@@ -3,13 +3,14 @@
 // a later build step adds). Each part registers itself under one of these narrow interfaces; the
 // controller skips calls to a missing one.
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/core/transform.h"
 #include "game/flow/map_type.h"
+#include "game/flow/window_names.h"
 
 namespace eng {
 class GameObject;
@@ -41,14 +42,15 @@ public:
     virtual void DestroyRoleInfo() = 0;
 };
 
-// The window stack. Showing a name without a window template shows nothing and returns null.
+// The window stack, by the names of game/flow/window_names.h. Showing a name without a window
+// template shows nothing and returns null.
 class WindowPort {
 public:
     virtual ~WindowPort() = default;
-    virtual eng::GameObject* ShowUI(const std::string& name) = 0;
-    virtual eng::GameObject* CloseAllAndShow(const std::string& name) = 0;
+    virtual eng::GameObject* ShowUI(std::string_view name) = 0;
+    virtual eng::GameObject* CloseAllAndShow(std::string_view name) = 0;
     // Whether the name has a window template: parts that stand in for a window not built yet ask.
-    virtual bool HasWindow(const std::string& name) const = 0;
+    virtual bool HasWindow(std::string_view name) const = 0;
 };
 
 // The rope as the controller sets it up between runs.

@@ -23,8 +23,6 @@ class GameSave;
 
 class GameOverUI : public UIBase {
 public:
-    static constexpr const char* RankingListWindow = "RankingListUI";
-    static constexpr const char* ResultTipWindow = "ResultTipUI";
     static constexpr int ShareReward = 20;
     // Every this many results since the game scene started, an interstitial may play.
     static constexpr int InterstitialEvery = 3;
