@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -14,6 +15,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/devtools/session_tally.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/window_names.h"
@@ -160,7 +162,7 @@ TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithout
     MainMenuUI* menu = TopAs<MainMenuUI>();
     ASSERT_NE(menu, nullptr);
     SelectSceneButton* cavern = menu->cavernButton.get();
-    ASSERT_NE(cavern->data, nullptr);
+    ASSERT_TRUE(cavern->data);
     ASSERT_EQ(cavern->data->unlockCoin, 1500);
 
     Press(cavern->unlockButton.get());
@@ -179,6 +181,22 @@ TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithout
     EXPECT_FALSE(gm->isGaming) << "buying starts nothing";
     EXPECT_EQ(TopAs<MainMenuUI>(), menu);
     EXPECT_FALSE(menu->aiModeButton->IsInteractable()) << "the desert is still shut";
+}
+
+TEST_F(MenuScenarioTest, ACardSellsItsMapAtThePriceItShowsThoughTheCatalogueIsReloadedBehindIt) {
+    save->SetCoin(1500);
+    ReopenMenu();
+    SelectSceneButton* cavern = TopAs<MainMenuUI>()->cavernButton.get();
+    ASSERT_EQ(cavern->coinText->text(), "1500");
+    MapConfig reloaded = gm->mapConfig;
+    for (MapItem& map : reloaded.data) map.unlockCoin = 99999;
+    gm->mapConfig = std::move(reloaded);  // the entries the card was built from are gone
+
+    Press(cavern->unlockButton.get());
+    save->SetCoin(1500);
+    Press(cavern->unlockButton.get());
+    EXPECT_TRUE(cavern->isUnlock());
+    EXPECT_EQ(save->coin(), 0);
 }
 
 TEST_F(MenuScenarioTest, ShortOfCoinsALockedCardDoesNothing) {
