@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/devtools/shot_planner.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/window_names.h"
 #include "game/flow/world_queries.h"
 #include "game/hud/game_ui.h"
 #include "game/hud/guide/guide_ui.h"
@@ -140,7 +141,7 @@ void AutoPlayer::ReplyToWindow(eng::Input& input, eng::GameObject& top) {
     UIBase* window = top.GetComponent<UIBase>();
     if (!window) return;
     // Each offer and each result is answered one way, chosen when it first shows.
-    const bool revive = top.name() == "ReviveUI", result = top.name() == "GameOverUI";
+    const bool revive = top.name() == WindowName::ReviveUI, result = top.name() == WindowName::GameOverUI;
     if ((revive || result) && answered_.get() != &top) {
         answered_ = &top;
         otherWay_ = (revive ? revivesOffered_++ : resultsShown_++) % 2 == 1;

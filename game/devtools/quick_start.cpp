@@ -1,6 +1,7 @@
 #include "game/devtools/quick_start.h"
 
 #include "game/flow/game_manager.h"
+#include "game/flow/window_names.h"
 #include "game/progress/game_save.h"
 #include "game/swing/camera_control.h"
 
@@ -21,7 +22,7 @@ void QuickStart::LateUpdate() {
     started_ = true;
     GameManager* gm = GameManager::existing();
     if (!gm) return;
-    if (gm->windows) gm->windows->CloseAllAndShow("GameUI");
+    if (gm->windows) gm->windows->CloseAllAndShow(WindowName::GameUI);
     if (CameraControl* camera = gm->cameraControl.get()) camera->SetBackgroundEffect(false);
     // As after a restart: the start routine holds the run until the first tap.
     gm->isWaiting = true;

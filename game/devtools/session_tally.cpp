@@ -1,6 +1,7 @@
 #include "game/devtools/session_tally.h"
 
 #include "engine/core/game_object.h"
+#include "game/flow/window_names.h"
 #include "game/progress/game_save.h"
 #include "game/ui/ui_manager.h"
 
@@ -14,11 +15,11 @@ void SessionTally::LateUpdate() {
     const UIManager* windows = UIManager::existing();
     eng::GameObject* top = windows ? windows->top() : nullptr;
     if (!top) return;
-    Count(*top, "MainMenuUI", lastMenu_, menuVisits_);
-    Count(*top, "GameOverUI", lastResult_, results_);
+    Count(*top, WindowName::MainMenuUI, lastMenu_, menuVisits_);
+    Count(*top, WindowName::GameOverUI, lastResult_, results_);
 }
 
-void SessionTally::Count(eng::GameObject& top, const char* name, eng::Ref<eng::GameObject>& last, int& count) {
+void SessionTally::Count(eng::GameObject& top, std::string_view name, eng::Ref<eng::GameObject>& last, int& count) {
     if (top.name() != name || last.get() == &top) return;
     last = &top;
     ++count;

@@ -2,6 +2,8 @@
 // What the run report says about the session beyond the runs: how often the main menu and the
 // result window came up, and the save's tutorial flag and coins as they were last seen (the save
 // may be gone by the time the report is written).
+#include <string_view>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 
@@ -22,7 +24,7 @@ public:
 
 private:
     // Counts a window once, when it first comes to the top (not again when uncovered).
-    void Count(eng::GameObject& top, const char* name, eng::Ref<eng::GameObject>& last, int& count);
+    void Count(eng::GameObject& top, std::string_view name, eng::Ref<eng::GameObject>& last, int& count);
 
     eng::Ref<eng::GameObject> lastMenu_;
     eng::Ref<eng::GameObject> lastResult_;

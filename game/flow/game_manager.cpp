@@ -31,7 +31,7 @@ GameManager* GameManager::existing() { return g_instance.get(); }
 GameSave* GameManager::save() { return GameSave::existing(); }
 
 bool GameManager::IsGuideActive() const {
-    return windows && windows->HasWindow("GuideUI") && save() && !save()->finishGuide();
+    return windows && windows->HasWindow(WindowName::GuideUI) && save() && !save()->finishGuide();
 }
 
 BodyPort* GameManager::playerBody() const {
@@ -65,7 +65,7 @@ void GameManager::LoadCatalogues() {
 }
 
 void GameManager::Start() {
-    if (windows) windows->ShowUI("MainMenuUI");
+    if (windows) windows->ShowUI(WindowName::MainMenuUI);
     PlayMenuBGM();
     SetRope(save() ? save()->currentRope() : 0);
     SetRole(save() ? save()->currentRole() : 0);
@@ -200,7 +200,7 @@ eng::Routine GameManager::StartGameCorou() {
             co_await gameUI->Countdown();
         }
     } else {
-        if (IsGuideActive()) windows->ShowUI("GuideUI");
+        if (IsGuideActive()) windows->ShowUI(WindowName::GuideUI);
         if (CameraPort* camera = cameraControl.port()) camera->LerpMove();
     }
     CreatePursuer();

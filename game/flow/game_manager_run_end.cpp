@@ -29,7 +29,7 @@ void GameManager::PlayerDeath() {
 
 eng::Routine GameManager::ShowGameOverUI() {
     co_await eng::Seconds{1.5f};
-    if (windows) windows->ShowUI(reviveTime() == 0 ? "ReviveUI" : "GameOverUI");
+    if (windows) windows->ShowUI(reviveTime() == 0 ? WindowName::ReviveUI : WindowName::GameOverUI);
 }
 
 const RunResult& GameManager::FinishRun() {
@@ -140,7 +140,7 @@ void GameManager::ReturnToMainMenu() {
         camera->CameraToMenuPos(eng::Guarded(Life(), [this] { ReturnMainMenuCallback(); }));
     }
     ResetRunCounters();
-    if (windows) windows->CloseAllAndShow("MainMenuUI");
+    if (windows) windows->CloseAllAndShow(WindowName::MainMenuUI);
     onReturnMenu.Raise();
     if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
 }

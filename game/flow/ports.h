@@ -4,6 +4,7 @@
 // controller skips calls to a missing one.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -12,6 +13,7 @@
 #include "engine/core/transform.h"
 #include "game/flow/map_type.h"
 #include "game/flow/match_place.h"
+#include "game/flow/window_names.h"
 
 namespace eng {
 class GameObject;
@@ -43,14 +45,15 @@ public:
     virtual void DestroyRoleInfo() = 0;
 };
 
-// The window stack. Showing a name without a window template shows nothing and returns null.
+// The window stack, by the names of game/flow/window_names.h. Showing a name without a window
+// template shows nothing and returns null.
 class WindowPort {
 public:
     virtual ~WindowPort() = default;
-    virtual eng::GameObject* ShowUI(const std::string& name) = 0;
-    virtual eng::GameObject* CloseAllAndShow(const std::string& name) = 0;
+    virtual eng::GameObject* ShowUI(std::string_view name) = 0;
+    virtual eng::GameObject* CloseAllAndShow(std::string_view name) = 0;
     // Whether the name has a window template: parts that stand in for a window not built yet ask.
-    virtual bool HasWindow(const std::string& name) const = 0;
+    virtual bool HasWindow(std::string_view name) const = 0;
 };
 
 // The rope as the controller sets it up between runs.

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/physx.h"
+#include "game/flow/window_names.h"
 #include "game/hud/combo.h"
 #include "game/hud/distance_bar.h"
 #include "game/hud/hud_numbers.h"
@@ -23,11 +24,6 @@
 #include "game/ui/menu/guide_display_ui.h"
 
 namespace vs {
-namespace {
-
-constexpr const char* kPauseWindow = "PauseUI";
-
-}  // namespace
 
 eng::Vec2 GameUI::size() const {
     const eng::RectTransform* rect = gameObject().GetComponent<eng::RectTransform>();
@@ -65,7 +61,7 @@ void GameUI::Start() {
     if (GameManager* gm = GameManager::existing()) {
         paused_ = gm->onPause.Listen(eng::Guarded(Life(), [this](bool paused) {
             const GameManager* game = GameManager::existing();
-            ShowPausedInPlace(paused && !(game && game->windows && game->windows->HasWindow(kPauseWindow)));
+            ShowPausedInPlace(paused && !(game && game->windows && game->windows->HasWindow(WindowName::PauseUI)));
         }));
         // A restart and a new run clear the pause without announcing it.
         restarted_ = gm->onRestart.Listen(eng::Guarded(Life(), [this] { ShowPausedInPlace(false); }));
@@ -161,9 +157,9 @@ void GameUI::PauseButtonOnClick() {
     GameManager* gm = GameManager::existing();
     if (!gm || gm->isDead) return;
     if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-    if (gm->windows && gm->windows->HasWindow(kPauseWindow)) {
+    if (gm->windows && gm->windows->HasWindow(WindowName::PauseUI)) {
         gm->SetPause(true);
-        gm->windows->ShowUI(kPauseWindow);
+        gm->windows->ShowUI(WindowName::PauseUI);
         return;
     }
     // No pause window yet: the button pauses and resumes in place. A sprint's own hold is not

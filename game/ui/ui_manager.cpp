@@ -47,22 +47,24 @@ void UIManager::OnDestroy() {
     g_instance.Release(*this);
 }
 
-bool UIManager::HasWindow(const std::string& name) const {
+std::string UIManager::TemplatePath(std::string_view name) { return std::string(WindowsPath).append(name); }
+
+bool UIManager::HasWindow(std::string_view name) const {
     if (const auto known = windowExists_.find(name); known != windowExists_.end()) return known->second;
     const auto* resources = scene().Service<eng::Resources>();
     if (!resources) return false;
-    const bool exists = !resources->Find(WindowsPath + name, {".json"}).empty();
+    const bool exists = !resources->Find(TemplatePath(name), {".json"}).empty();
     windowExists_.emplace(name, exists);
     return exists;
 }
 
-std::shared_ptr<eng::Template> UIManager::LoadWindow(const std::string& name) const {
+std::shared_ptr<eng::Template> UIManager::LoadWindow(std::string_view name) const {
     auto* resources = scene().Service<eng::Resources>();
     if (!resources || !HasWindow(name)) {
-        eng::Log::Warning("没有这个窗口: " + std::string(WindowsPath) + name);
+        eng::Log::Warning("没有这个窗口: " + TemplatePath(name));
         return nullptr;
     }
-    return resources->Load<eng::Template>(WindowsPath + name);
+    return resources->Load<eng::Template>(TemplatePath(name));
 }
 
 eng::GameObject& UIManager::Build(const eng::Template& window) {
@@ -76,7 +78,7 @@ eng::GameObject& UIManager::Build(const eng::Template& window) {
     return root;
 }
 
-eng::GameObject* UIManager::ShowUI(const std::string& name) {
+eng::GameObject* UIManager::ShowUI(std::string_view name) {
     const auto window = LoadWindow(name);
     if (!window) return nullptr;
     // The covered window stops taking touches until it is on top again.
@@ -86,7 +88,7 @@ eng::GameObject* UIManager::ShowUI(const std::string& name) {
     return &shown;
 }
 
-eng::GameObject* UIManager::ShowTipUI(const std::string& name) {
+eng::GameObject* UIManager::ShowTipUI(std::string_view name) {
     const auto window = LoadWindow(name);
     if (!window) return nullptr;
     eng::GameObject& tip = Build(*window);
@@ -113,12 +115,12 @@ void UIManager::CloseAll() {
     ReleaseUnusedResources();
 }
 
-eng::GameObject* UIManager::CloseAndShow(const std::string& name) {
+eng::GameObject* UIManager::CloseAndShow(std::string_view name) {
     CloseUI();
     return ShowUI(name);
 }
 
-eng::GameObject* UIManager::CloseAllAndShow(const std::string& name) {
+eng::GameObject* UIManager::CloseAllAndShow(std::string_view name) {
     CloseAll();
     return ShowUI(name);
 }

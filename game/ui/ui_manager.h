@@ -4,12 +4,13 @@
 // the stack without joining it. Every window is fitted to the screen's shape as it opens.
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/resources/string_hash.h"
 #include "game/flow/ports.h"
 
 namespace eng {
@@ -22,7 +23,9 @@ namespace vs {
 
 class UIManager : public eng::Behaviour, public WindowPort {
 public:
-    static constexpr const char* WindowsPath = "UI/Windows/";
+    static constexpr std::string_view WindowsPath = "UI/Windows/";
+    // The resource path of a window's template.
+    static std::string TemplatePath(std::string_view name);
     // Tips draw over every stacked window, whatever their own canvas order.
     static constexpr int kTipSortingOrder = 100;
 
@@ -39,13 +42,13 @@ public:
 
     // Each returns the new window, or null and one log line when the name has no template. A
     // window that cannot be shown covers nothing (CloseAndShow and CloseAllAndShow still close).
-    eng::GameObject* ShowUI(const std::string& name) override;
-    eng::GameObject* CloseAndShow(const std::string& name);
-    eng::GameObject* CloseAllAndShow(const std::string& name) override;
-    eng::GameObject* ShowTipUI(const std::string& name);
+    eng::GameObject* ShowUI(std::string_view name) override;
+    eng::GameObject* CloseAndShow(std::string_view name);
+    eng::GameObject* CloseAllAndShow(std::string_view name) override;
+    eng::GameObject* ShowTipUI(std::string_view name);
     void CloseUI();
     void CloseAll();
-    bool HasWindow(const std::string& name) const override;
+    bool HasWindow(std::string_view name) const override;
 
     // Top last; windows destroyed behind the manager's back are skipped.
     std::vector<eng::GameObject*> stack() const;
@@ -58,7 +61,7 @@ public:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<eng::Template> LoadWindow(const std::string& name) const;
+    std::shared_ptr<eng::Template> LoadWindow(std::string_view name) const;
     eng::GameObject& Build(const eng::Template& window);
     // Takes a window off the screen: it fades out and is destroyed.
     static void Dismiss(eng::GameObject& window);
@@ -66,7 +69,7 @@ private:
 
     std::vector<eng::Ref<eng::GameObject>> stack_;
     // The game asks every frame (is the tutorial's window there?): the folder is read once a name.
-    mutable std::unordered_map<std::string, bool> windowExists_;
+    mutable eng::StringMap<bool> windowExists_;
 };
 
 }  // namespace vs

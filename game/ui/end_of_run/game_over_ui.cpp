@@ -19,6 +19,7 @@
 #include "game/flow/delay_utility.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
+#include "game/flow/window_names.h"
 #include "game/progress/game_save.h"
 #include "game/progress/localization.h"
 #include "game/progress/sound_manager.h"
@@ -56,7 +57,7 @@ void AnnouncePlaceLater(int delaySeconds, int place) {
     if (!delay) return;
     delay->AddListener(static_cast<float>(delaySeconds), [place] {
         UIManager* manager = UIManager::existing();
-        eng::GameObject* window = manager ? manager->ShowTipUI(GameOverUI::ResultTipWindow) : nullptr;
+        eng::GameObject* window = manager ? manager->ShowTipUI(WindowName::ResultTipUI) : nullptr;
         if (ResultTipUI* tip = window ? window->GetComponent<ResultTipUI>() : nullptr) tip->Show(PlaceTip(place));
     });
 }
@@ -146,14 +147,14 @@ void GameOverUI::ShowRankingList() {
     // The window stack knows once whether the panel exists, so a record asks no file system.
     const UIManager* manager = UIManager::existing();
     eng::Resources* resources = scene().Service<eng::Resources>();
-    if (!manager || !resources || !manager->HasWindow(RankingListWindow)) {
+    if (!manager || !resources || !manager->HasWindow(WindowName::RankingListUI)) {
         static bool told = false;
         if (!std::exchange(told, true)) {
-            eng::Log::Info(std::string("没有排行榜面板: ") + UIManager::WindowsPath + RankingListWindow);
+            eng::Log::Info("没有排行榜面板: " + UIManager::TemplatePath(WindowName::RankingListUI));
         }
         return;
     }
-    const auto panel = resources->Load<eng::Template>(std::string(UIManager::WindowsPath) + RankingListWindow);
+    const auto panel = resources->Load<eng::Template>(UIManager::TemplatePath(WindowName::RankingListUI));
     if (panel) eng::Instantiate(scene(), *panel, &transform());
 }
 

@@ -23,8 +23,6 @@ class GameManager;
 
 class GameOverUI : public UIBase {
 public:
-    static constexpr const char* RankingListWindow = "RankingListUI";
-    static constexpr const char* ResultTipWindow = "ResultTipUI";
     static constexpr int ShareReward = kShareReward;
     // Every this many results since the game scene started, an interstitial may play.
     static constexpr int InterstitialEvery = 3;

@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/window_names.h"
 #include "game/progress/game_save.h"
 #include "game/progress/sound_manager.h"
 #include "game/ui/ui_manager.h"
@@ -91,7 +92,7 @@ void ReviveUI::CancelReviveButtonOnClick() {
 void ReviveUI::ShowGameOver() {
     if (left_) return;
     left_ = true;
-    if (UIManager* manager = UIManager::existing()) manager->CloseAndShow(GameOverWindow);
+    if (UIManager* manager = UIManager::existing()) manager->CloseAndShow(WindowName::GameOverUI);
 }
 
 void ReviveUI::Revive() {

@@ -20,8 +20,6 @@ namespace vs {
 
 class ReviveUI : public UIBase {
 public:
-    static constexpr const char* GameOverWindow = "GameOverUI";
-
     eng::Ref<eng::Image> progressIcon;
     eng::Ref<eng::Image> progressImage;
     float time = 5;

@@ -1,6 +1,7 @@
 #include "game/ui/menu/guide_display_ui.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,6 +14,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/window_names.h"
+#include "game/ui/ui_manager.h"
 
 namespace vs {
 namespace {
@@ -23,10 +26,11 @@ constexpr float kBobSpeed = 6;  // radians per second
 GuideDisplayUI* GuideDisplayUI::Create(eng::Transform& parent) {
     eng::Scene& scene = parent.gameObject().scene();
     eng::Resources* resources = scene.Service<eng::Resources>();
-    auto layout = resources ? resources->Load<eng::Template>(TemplatePath) : nullptr;
+    const std::string path = UIManager::TemplatePath(WindowName::GuideDisplayUI);
+    auto layout = resources ? resources->Load<eng::Template>(path) : nullptr;
     eng::GameObject* made = layout ? eng::Instantiate(scene, *layout, &parent) : nullptr;
     GuideDisplayUI* overlay = made ? made->GetComponent<GuideDisplayUI>() : nullptr;
-    if (!overlay) eng::Log::Warning(std::string("没有指引面板: ") + TemplatePath);
+    if (!overlay) eng::Log::Warning("没有指引面板: " + path);
     return overlay;
 }
 

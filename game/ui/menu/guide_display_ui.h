@@ -23,8 +23,6 @@ namespace vs {
 
 class GuideDisplayUI : public eng::Behaviour {
 public:
-    static constexpr const char* TemplatePath = "UI/Windows/GuideDisplayUI";
-
     eng::Ref<eng::Button> backgeoundButton;
     eng::Ref<eng::GameObject> mainMenuPrompt;
     eng::Ref<eng::GameObject> snailPrompt;

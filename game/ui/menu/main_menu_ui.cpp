@@ -1,6 +1,7 @@
 #include "game/ui/menu/main_menu_ui.h"
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/guarded.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/window_names.h"
 #include "game/progress/game_save.h"
 #include "game/progress/sound_manager.h"
 #include "game/swing/camera_control.h"
@@ -31,7 +33,6 @@ namespace {
 
 constexpr double kRateAfterSeconds = 300;
 constexpr double kRateAfterPlays = 5;
-constexpr const char* kRankingPanel = "RankingListUI";
 
 void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
@@ -73,24 +74,25 @@ void MainMenuUI::WireButtons() {
     struct Wiring {
         eng::Button* button;
         void (MainMenuUI::*handler)();
-        // The screen the button opens; the button is hidden while the game has none. Null: always there.
-        const char* window;
+        // The screen the button opens; the button is hidden while the game has none. Empty: always there.
+        std::string_view window;
     };
     const Wiring wiring[] = {
-        {settingButton.get(), &MainMenuUI::SettingButtonOnClick, "SettingUI"},
-        {shopButton.get(), &MainMenuUI::ShopButtonOnClick, "ShopUI"},
-        {aiModeButton.get(), &MainMenuUI::AiModeButtonOnClick, nullptr},
-        {everydayMissionButton.get(), &MainMenuUI::EverydayMissionButtonOnClick, "EverydayMissionUI"},
-        {rankingListButton.get(), &MainMenuUI::RankingListButtonOnClick, kRankingPanel},
-        {parameterEditButton.get(), &MainMenuUI::ParameterEditButtonOnClick, "ParameterEditUI"},
-        {saveEditButton.get(), &MainMenuUI::SaveEditButtonOnClick, "SaveEditUI"},
-        {achievementButton.get(), &MainMenuUI::AchievementButtonOnClick, "AchievementUI"},
+        {settingButton.get(), &MainMenuUI::SettingButtonOnClick, WindowName::SettingUI},
+        {shopButton.get(), &MainMenuUI::ShopButtonOnClick, WindowName::ShopUI},
+        {aiModeButton.get(), &MainMenuUI::AiModeButtonOnClick, {}},
+        {everydayMissionButton.get(), &MainMenuUI::EverydayMissionButtonOnClick,
+         WindowName::EverydayMissionUI},
+        {rankingListButton.get(), &MainMenuUI::RankingListButtonOnClick, WindowName::RankingListUI},
+        {parameterEditButton.get(), &MainMenuUI::ParameterEditButtonOnClick, WindowName::ParameterEditUI},
+        {saveEditButton.get(), &MainMenuUI::SaveEditButtonOnClick, WindowName::SaveEditUI},
+        {achievementButton.get(), &MainMenuUI::AchievementButtonOnClick, WindowName::AchievementUI},
     };
     const UIManager* windows = UIManager::existing();
     for (std::size_t i = 0; i < std::size(wiring); ++i) {
         eng::Button* button = wiring[i].button;
         if (!button) continue;
-        const bool available = !wiring[i].window || (windows && windows->HasWindow(wiring[i].window));
+        const bool available = wiring[i].window.empty() || (windows && windows->HasWindow(wiring[i].window));
         button->gameObject().SetActive(available);
         const auto handler = wiring[i].handler;
         clicks_[i] = button->onClick.Listen([this, handler] { (this->*handler)(); });
@@ -128,11 +130,11 @@ void MainMenuUI::AskForRatingOnce() {
     const GameSave* save = GameSave::existing();
     const eng::PlayerPrefs* prefs = scene().Service<eng::PlayerPrefs>();
     UIManager* windows = UIManager::existing();
-    if (!save || !prefs || !windows || !windows->HasWindow("RateUI")) return;
+    if (!save || !prefs || !windows || !windows->HasWindow(WindowName::RateUI)) return;
     if (scene().time().realtimeSinceStartup() <= kRateAfterSeconds) return;
     if (save->stat(Period::Total, Stat::PlayNumber) <= kRateAfterPlays || prefs->GetInt("Rate", 0) != 0) return;
     isShowedRate = true;
-    windows->ShowUI("RateUI");
+    windows->ShowUI(WindowName::RateUI);
 }
 
 void MainMenuUI::StartGameButtonOnClick() { StartRunFromMenu(); }
@@ -148,21 +150,21 @@ void MainMenuUI::AiModeButtonOnClick() {
 
 namespace {
 
-void OpenOnTop(const char* window) {
+void OpenOnTop(std::string_view window) {
     if (UIManager* windows = UIManager::existing()) windows->ShowUI(window);
     PlayButtonSound();
 }
 
 }  // namespace
 
-void MainMenuUI::SettingButtonOnClick() { OpenOnTop("SettingUI"); }
-void MainMenuUI::AchievementButtonOnClick() { OpenOnTop("AchievementUI"); }
-void MainMenuUI::EverydayMissionButtonOnClick() { OpenOnTop("EverydayMissionUI"); }
-void MainMenuUI::ParameterEditButtonOnClick() { OpenOnTop("ParameterEditUI"); }
-void MainMenuUI::SaveEditButtonOnClick() { OpenOnTop("SaveEditUI"); }
+void MainMenuUI::SettingButtonOnClick() { OpenOnTop(WindowName::SettingUI); }
+void MainMenuUI::AchievementButtonOnClick() { OpenOnTop(WindowName::AchievementUI); }
+void MainMenuUI::EverydayMissionButtonOnClick() { OpenOnTop(WindowName::EverydayMissionUI); }
+void MainMenuUI::ParameterEditButtonOnClick() { OpenOnTop(WindowName::ParameterEditUI); }
+void MainMenuUI::SaveEditButtonOnClick() { OpenOnTop(WindowName::SaveEditUI); }
 
 void MainMenuUI::ShopButtonOnClick() {
-    if (UIManager* windows = UIManager::existing()) windows->CloseAndShow("ShopUI");
+    if (UIManager* windows = UIManager::existing()) windows->CloseAndShow(WindowName::ShopUI);
     PlayButtonSound();
 }
 
@@ -172,7 +174,8 @@ void MainMenuUI::RankingListButtonOnClick() {
         return;
     }
     eng::Resources* resources = scene().Service<eng::Resources>();
-    auto layout = resources ? resources->Load<eng::Template>(std::string(UIManager::WindowsPath) + kRankingPanel) : nullptr;
+    const std::string path = UIManager::TemplatePath(WindowName::RankingListUI);
+    auto layout = resources ? resources->Load<eng::Template>(path) : nullptr;
     if (layout) rankingList = eng::Instantiate(scene(), *layout, &transform());
 }
 

@@ -46,7 +46,8 @@ void SelectSceneButton::OnDestroy() {
 
 void SelectSceneButton::Init(MapType mapType) {
     const GameManager* gm = GameManager::existing();
-    data = gm ? gm->mapConfig.GetItemByType(mapType) : nullptr;
+    const MapItem* item = gm ? gm->mapConfig.GetItemByType(mapType) : nullptr;
+    data = item ? std::optional(*item) : std::nullopt;
     const GameSave* save = GameSave::existing();
     if (!data || !save) {
         // Without its catalogue entry the card cannot start anything: it stays shut.

@@ -3,6 +3,8 @@
 // distance once it is open, and while it is locked the progress on the map before it and the coin
 // price. A tap on an open card starts a run there; the price button of a locked card asks once
 // more before it takes the coins.
+#include <optional>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
@@ -31,7 +33,8 @@ public:
     // The price button of a locked card, and what it shows while it waits for the second tap.
     eng::Ref<eng::Button> unlockButton;
     eng::Ref<eng::GameObject> confirmState;
-    const MapItem* data = nullptr;
+    // The map as the card shows it, a copy: the catalogue may be reloaded while the menu is open.
+    std::optional<MapItem> data;
 
     bool isUnlock() const { return isUnlock_; }
     // A locked card asks the player to confirm the purchase; this is the second tap waiting.

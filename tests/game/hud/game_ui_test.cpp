@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "game/ai/ai_control.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/window_names.h"
 #include "game/hud/combo.h"
 #include "game/hud/distance_bar.h"
 #include "game/hud/role_info.h"
@@ -344,7 +345,7 @@ TEST_F(GameUITest, ThePauseButtonPausesUnderThePauseWindow) {
     const UIManager* manager = UIManager::existing();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->top(), nullptr);
-    EXPECT_EQ(manager->top()->name(), "PauseUI");
+    EXPECT_EQ(manager->top()->name(), WindowName::PauseUI);
     EXPECT_FALSE(hud->pausedMark->activeSelf()) << "the window says it is paused";
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
@@ -14,8 +15,10 @@
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/devtools/session_tally.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/window_names.h"
 #include "game/hud/guide/guide_ui.h"
 #include "game/progress/game_save.h"
 #include "game/swing/rope.h"
@@ -67,7 +70,7 @@ protected:
         return done();
     }
     void ReopenMenu() {
-        UIManager::existing()->CloseAllAndShow("MainMenuUI");
+        UIManager::existing()->CloseAllAndShow(WindowName::MainMenuUI);
         game.Step(kSettle);
     }
 
@@ -159,7 +162,7 @@ TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithout
     MainMenuUI* menu = TopAs<MainMenuUI>();
     ASSERT_NE(menu, nullptr);
     SelectSceneButton* cavern = menu->cavernButton.get();
-    ASSERT_NE(cavern->data, nullptr);
+    ASSERT_TRUE(cavern->data);
     ASSERT_EQ(cavern->data->unlockCoin, 1500);
 
     Press(cavern->unlockButton.get());
@@ -178,6 +181,22 @@ TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithout
     EXPECT_FALSE(gm->isGaming) << "buying starts nothing";
     EXPECT_EQ(TopAs<MainMenuUI>(), menu);
     EXPECT_FALSE(menu->aiModeButton->IsInteractable()) << "the desert is still shut";
+}
+
+TEST_F(MenuScenarioTest, ACardSellsItsMapAtThePriceItShowsThoughTheCatalogueIsReloadedBehindIt) {
+    save->SetCoin(1500);
+    ReopenMenu();
+    SelectSceneButton* cavern = TopAs<MainMenuUI>()->cavernButton.get();
+    ASSERT_EQ(cavern->coinText->text(), "1500");
+    MapConfig reloaded = gm->mapConfig;
+    for (MapItem& map : reloaded.data) map.unlockCoin = 99999;
+    gm->mapConfig = std::move(reloaded);  // the entries the card was built from are gone
+
+    Press(cavern->unlockButton.get());
+    save->SetCoin(1500);
+    Press(cavern->unlockButton.get());
+    EXPECT_TRUE(cavern->isUnlock());
+    EXPECT_EQ(save->coin(), 0);
 }
 
 TEST_F(MenuScenarioTest, ShortOfCoinsALockedCardDoesNothing) {
@@ -200,7 +219,7 @@ TEST_F(MenuScenarioTest, WithEveryMapOpenTheMatchButtonStartsAMatch) {
     EXPECT_FALSE(menu->lockIcon->activeSelf());
     Press(menu->aiModeButton.get());
     EXPECT_TRUE(gm->isAIMode);
-    EXPECT_EQ(Top()->name(), "GameUI") << "no tutorial in a match";
+    EXPECT_EQ(Top()->name(), WindowName::GameUI) << "no tutorial in a match";
 }
 
 // Presses a key in the frame, before the window stack reads the keyboard.
@@ -223,23 +242,23 @@ TEST(WindowKeysScenarioTest, EscAndALostFocusPauseARunAndEscGoesOnFromThePause) 
     game.TapScreen({960, 540});  // the quick start's first tap
     game.Step(kSettle);
     ASSERT_TRUE(gm->isGaming);
-    ASSERT_TRUE(UIManager::existing()->HasWindow("PauseUI"));
+    ASSERT_TRUE(UIManager::existing()->HasWindow(WindowName::PauseUI));
     KeyPress& keys = game.scene().CreateObject("Keys").AddComponent<KeyPress>();
 
     keys.key = SDLK_ESCAPE;
     game.Step(2);
     EXPECT_TRUE(gm->isPause);
-    EXPECT_EQ(UIManager::existing()->top()->name(), "PauseUI");
+    EXPECT_EQ(UIManager::existing()->top()->name(), WindowName::PauseUI);
     game.Step(kSettle);
     keys.key = SDLK_ESCAPE;
     game.Step(2);
     EXPECT_FALSE(gm->isPause) << "Esc on the pause window goes on";
-    EXPECT_EQ(UIManager::existing()->top()->name(), "GameUI");
+    EXPECT_EQ(UIManager::existing()->top()->name(), WindowName::GameUI);
 
     game.engine().platform().SetFocus(false);
     game.Step(2);
     EXPECT_TRUE(gm->isPause) << "sent to the background";
-    EXPECT_EQ(UIManager::existing()->top()->name(), "PauseUI");
+    EXPECT_EQ(UIManager::existing()->top()->name(), WindowName::PauseUI);
 }
 
 TEST(SnailGuideScenarioTest, TheFirstSnailPointsAtTheSlowButtonUntilTheNextTap) {
@@ -252,7 +271,7 @@ TEST(SnailGuideScenarioTest, TheFirstSnailPointsAtTheSlowButtonUntilTheNextTap) 
     save->SetSnailGuide(false);  // a player who has never caught a snail
     gm->SetSnail(1);
     eng::GameObject* hud = UIManager::existing()->top();
-    ASSERT_EQ(hud->name(), "GameUI");
+    ASSERT_EQ(hud->name(), WindowName::GameUI);
     const GuideDisplayUI* overlay = hud->GetComponentInChildren<GuideDisplayUI>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(save->snailGuide()) << "shown once";

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/image_file.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/window_names.h"
 #include "game/ui/ui_manager.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/test_output.h"
@@ -42,7 +43,7 @@ TEST(NoticeWindowTest, OpensByNameOverTheGameAndClosesByItsButton) {
     ASSERT_NE(manager, nullptr) << "the game scene has the window manager";
     EXPECT_EQ(GameManager::existing()->windows, manager);
     const std::vector<eng::GameObject*> underneath = manager->stack();  // the HUD of the quick start
-    ASSERT_NE(manager->ShowUI("NoticeUI"), nullptr);
+    ASSERT_NE(manager->ShowUI(WindowName::NoticeUI), nullptr);
     const eng::Camera* camera = manager->uiCamera.get();
     ASSERT_NE(camera, nullptr) << "the scene binds the main camera";
     const eng::Vec2 centre = manager->WorldToScrenePoint({camera->transform().position().xy(), 0});

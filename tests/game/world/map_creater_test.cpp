@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -56,9 +57,9 @@ TEST_F(MapCreaterTest, FirstAndSixthCycleCounts) {
 class SilentWindows : public WindowPort {
 public:
     explicit SilentWindows(bool hasTemplates) : hasTemplates_(hasTemplates) {}
-    eng::GameObject* ShowUI(const std::string&) override { return nullptr; }
-    eng::GameObject* CloseAllAndShow(const std::string&) override { return nullptr; }
-    bool HasWindow(const std::string&) const override { return hasTemplates_; }
+    eng::GameObject* ShowUI(std::string_view) override { return nullptr; }
+    eng::GameObject* CloseAllAndShow(std::string_view) override { return nullptr; }
+    bool HasWindow(std::string_view) const override { return hasTemplates_; }
 
 private:
     bool hasTemplates_;

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/flow/window_names.h"
 #include "game/ui/end_of_run/game_over_ui.h"
 #include "game/ui/end_of_run/pause_ui.h"
 #include "game/ui/end_of_run/result_tip_ui.h"
@@ -79,7 +80,7 @@ TEST_P(EndOfRunScreenshotsTest, TheWindowsThatCloseARun) {
     game.Step(5);
 
     gm->SetPause(true);
-    eng::GameObject* pause = manager->ShowUI("PauseUI");
+    eng::GameObject* pause = manager->ShowUI(WindowName::PauseUI);
     ASSERT_NE(pause, nullptr);
     game.Step(kSettleFrames);
     ExpectInsideAndFitting(*pause, screen, "pause");
@@ -99,7 +100,7 @@ TEST_P(EndOfRunScreenshotsTest, TheWindowsThatCloseARun) {
     ASSERT_TRUE(result && result->GetComponent<GameOverUI>());
     ExpectInsideAndFitting(*result, screen, "result");
 
-    eng::GameObject* tip = manager->ShowTipUI(GameOverUI::ResultTipWindow);
+    eng::GameObject* tip = manager->ShowTipUI(WindowName::ResultTipUI);
     ASSERT_NE(tip, nullptr);
     tip->GetComponent<ResultTipUI>()->Show(d.display.language == "en" ? "No. 3" : "第 3 名");
     game.Step(12);

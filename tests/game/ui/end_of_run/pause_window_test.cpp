@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "game/flow/window_names.h"
 #include "game/progress/sound_manager.h"
 #include "tests/game/ui/end_of_run/end_of_run_fixture.h"
 
@@ -16,7 +17,7 @@ class PauseWindowTest : public EndOfRunTest {
 protected:
     PauseUI* Pause() {
         gm->SetPause(true);
-        manager->ShowUI("PauseUI");
+        manager->ShowUI(WindowName::PauseUI);
         game.Step(2);
         return Top<PauseUI>();
     }

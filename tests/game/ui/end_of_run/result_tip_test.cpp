@@ -7,7 +7,7 @@
 
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/ui/end_of_run/game_over_ui.h"
+#include "game/flow/window_names.h"
 #include "tests/game/ui/end_of_run/end_of_run_fixture.h"
 
 namespace vs::testing {
@@ -16,7 +16,7 @@ namespace {
 class ResultTipTest : public EndOfRunTest {};
 
 TEST_F(ResultTipTest, SlidesInStaysThreeSecondsSlidesOutAndIsGone) {
-    eng::GameObject* window = manager->ShowTipUI(GameOverUI::ResultTipWindow);
+    eng::GameObject* window = manager->ShowTipUI(WindowName::ResultTipUI);
     ASSERT_NE(window, nullptr);
     eng::Ref<ResultTipUI> tip(window->GetComponent<ResultTipUI>());
     ASSERT_TRUE(tip);
