@@ -26,7 +26,7 @@ float CameraControl::SizeForScreenWidth(float width) {
 
 void CameraControl::Awake() {
     mainCamera_ = gameObject().GetComponent<eng::Camera>();
-    if (GameManager* gm = GameManager::instance()) gm->cameraControl = this;
+    if (GameManager* gm = GameManager::existing()) gm->cameraControl = this;
 }
 
 void CameraControl::Start() {

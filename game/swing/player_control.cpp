@@ -30,7 +30,7 @@ constexpr float kProbeReach = 100;
 void PlayerControl::Awake() {
     boundaryMask = BoundaryMask();
     linkableMask = LinkableMask();
-    if (GameManager* gm = GameManager::instance()) {
+    if (GameManager* gm = GameManager::existing()) {
         gm->player = &gameObject();
         gm->playerTrans = &transform();
         gm->playerControl = this;

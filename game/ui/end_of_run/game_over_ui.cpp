@@ -52,10 +52,11 @@ std::string PlaceTip(int place) {
     return tip;
 }
 
-// Belongs to no window: the tip comes whatever screen shows by then.
-void AnnouncePlaceLater(int delaySeconds, int place) {
-    DelayUtility* delay = DelayUtility::instance();
-    if (!delay) return;
+// Belongs to no window: the tip comes whatever screen shows by then. The first announcement sets
+// the scene's delay utility up.
+void AnnouncePlaceLater(eng::Scene& scene, int delaySeconds, int place) {
+    DelayUtility* delay = scene.Part<DelayUtility>();
+    if (!delay) delay = &scene.CreateObject("DelayUtility").AddComponent<DelayUtility>();
     delay->AddListener(static_cast<float>(delaySeconds), [place] {
         UIManager* manager = UIManager::existing();
         eng::GameObject* window = manager ? manager->ShowTipUI(GameOverUI::ResultTipWindow) : nullptr;
@@ -133,7 +134,7 @@ void GameOverUI::ShowMatchPlace(GameManager& gm, GameSave* save) {
     if (result.announcedAtOnce) {
         Show(titletext.get(), kFirstPlaceTitle);
     } else {
-        AnnouncePlaceLater(result.delaySeconds, result.place);
+        AnnouncePlaceLater(scene(), result.delaySeconds, result.place);
     }
     if (result.won() && save) save->AddStat(Stat::CompetitionFirst, 1);
 }

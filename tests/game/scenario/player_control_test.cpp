@@ -26,7 +26,7 @@ class PlayerControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ok()) << game.error();
-        gm = GameManager::instance();
+        gm = GameManager::existing();
         game.TapScreen({960, 540});
         game.Step(3);
         // Let go of the start rope and hang in the air so taps aim.

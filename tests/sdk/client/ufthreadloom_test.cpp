@@ -64,7 +64,7 @@ TEST_F(UFThreadLoomTest, WhatWaitsForNoDispatcherRunsOnTheNextOneAndTheLastOneGo
     EXPECT_TRUE(ran.empty()) << "the last dispatcher took what waited with it";
 
     UFThreadLoom::QueueOnMainThread([this] { ran.push_back(2); });
-    ASSERT_NE(UFThreadLoom::Current(), nullptr) << "Current sets one up in the active scene";
+    scene.CreateObject("UFThreadLoom").AddComponent<UFThreadLoom>();
     Frame();
     EXPECT_EQ(ran, (std::vector<int>{2})) << "queued with no dispatcher, run by the next";
 }

@@ -35,10 +35,8 @@ using ServiceCallback = std::function<void(bool, const std::string&)>;
 
 class SDKBinding : public eng::Behaviour {
 public:
-    // Created in the active scene on first use (which starts the service layer there); null when
-    // no scene exists.
-    static SDKBinding* instance();
-    // The facade if there is one; never creates it.
+    // The facade of the active scene, if one has started the service layer there; never creates
+    // it. A later facade destroys itself.
     static SDKBinding* existing();
     // A facade has initialised and still lives.
     static bool alreadyInitial();
@@ -117,7 +115,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Initial();
@@ -130,7 +127,6 @@ private:
     std::deque<std::function<void()>> actionsQueue_;
     std::optional<SDKAdditionData> additionData_;
     std::vector<eng::Subscription> adapterListeners_;
-    bool initialised_ = false;
 };
 
 }  // namespace zt
