@@ -70,6 +70,19 @@ TEST_F(PlayerControlTest, ATapAtABirdAlreadyFlownLeavesNoTrackPoint) {
     EXPECT_EQ(LiveTrackPoints(), before);
 }
 
+TEST_F(PlayerControlTest, ATapAtATrunkAfterTheCameraIsGoneAimsAtNothing) {
+    const eng::Collider2D* trunk = TrunkAhead();
+    ASSERT_NE(trunk, nullptr);
+    eng::Camera* camera = gm->cameraControl->mainCamera();
+    const eng::Vec2 screen = camera->WorldToScreenPoint({trunk->bounds().center(), 0}).xy();
+    game.scene().Destroy(camera);
+    game.Step();
+    EXPECT_EQ(gm->cameraControl->mainCamera(), nullptr);
+    game.TapScreen(screen);
+    game.Step();
+    EXPECT_FALSE(gm->rope->isLaunching);
+}
+
 TEST_F(PlayerControlTest, TapNearATrunkWithinToleranceLaunchesTheRope) {
     const eng::Collider2D* trunk = TrunkAhead();
     ASSERT_NE(trunk, nullptr);
