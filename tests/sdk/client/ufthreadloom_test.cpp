@@ -55,6 +55,19 @@ TEST_F(UFThreadLoomTest, ADelayedCallbackWaitsForGameTimeWhichATimeScaleOfZeroHo
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
+TEST_F(UFThreadLoomTest, TheNewestDispatcherIsLiveAndOneDisabledStepsBackUntilEnabledAgain) {
+    UFThreadLoom* first = UFThreadLoom::existing();
+    UFThreadLoom& second = scene.CreateObject("Second").AddComponent<UFThreadLoom>();
+    EXPECT_EQ(UFThreadLoom::existing(), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(UFThreadLoom::existing(), nullptr) << "the older one does not take over by itself";
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(UFThreadLoom::existing(), first);
+    second.SetEnabled(true);
+    EXPECT_EQ(UFThreadLoom::existing(), first) << "enabled again, it waits while another is live";
+}
+
 TEST_F(UFThreadLoomTest, WhatWaitsForNoDispatcherRunsOnTheNextOneAndTheLastOneGoneDropsIt) {
     UFThreadLoom::QueueOnMainThread([this] { ran.push_back(1); });
     scene.Destroy(&UFThreadLoom::existing()->gameObject());
