@@ -93,21 +93,21 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    // Scene-wide parts (managers, services): a component lists itself, usually in Awake, under a
-    // key type, its own or an interface it implements. An entry reads as null from the moment its
-    // part's destroy hooks have run, so nobody unlists on destroy. A lookup is an index, never a
-    // search, and never creates. A second live part of a key takes it only by Register:
-    //   Claim: the first live part keeps the key; true when `part` holds it (a manager that lost
-    //          to an older twin destroys itself).
-    //   Register: the newest part takes the key over (a dispatcher that wakes replaces the last).
-    template <class Key, class P>
-    bool Claim(P& part) {
+    // Scene-wide parts (managers, services), one per key type: a component lists itself, usually
+    // in Awake, under its own type or an interface it implements. The entry reads as null once the
+    // part's destroy hooks have run, so no part unlists itself on destroy. A lookup is an index
+    // (no hashing, no search) and never creates. When another live part holds the key already:
+    //   Claim leaves it there and returns false (a manager whose older twin holds it destroys
+    //   itself); it returns true when `part` holds the key.
+    //   Register hands the key to the newcomer (a dispatcher that wakes replaces the last).
+    template <class Key, class Owner>
+    bool Claim(Owner& part) {
         if (const void* held = LivePart(TypeSlot<Key>())) return held == static_cast<Key*>(&part);
         SetPart(TypeSlot<Key>(), part, static_cast<Key*>(&part));
         return true;
     }
-    template <class Key, class P>
-    void Register(P& part) {
+    template <class Key, class Owner>
+    void Register(Owner& part) {
         SetPart(TypeSlot<Key>(), part, static_cast<Key*>(&part));
     }
     // Unlists `part` if it holds the key, for a part that steps back while alive.

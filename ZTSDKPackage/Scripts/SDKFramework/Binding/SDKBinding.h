@@ -92,6 +92,7 @@ public:
     void uploadScore(std::string_view name, int headID, float score);
     void todayRankInfo(ServiceCallback callback);
     void totalRankInfo(ServiceCallback callback);
+    // The online parameter, or the default while no parameter manager runs.
     std::string GetParam(ZTParamsType type, std::string_view defaultValue);
     int GetParam_Int(ZTParamsType type, int defaultValue);
 
