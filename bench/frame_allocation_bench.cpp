@@ -61,7 +61,7 @@ void CountFrameAllocations(benchmark::State& state, bool match) {
     options.preloadAssets = true;  // frames as after the logo
     options.autoplay = true;
     testing::GameHarness game(options);
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     const auto* map = gm ? dynamic_cast<const MapCreater*>(gm->mapCreater) : nullptr;
     const RunTrace* trace = game.scene().FindObjectOfType<RunTrace>(true);
     if (!game.ok() || !map || !trace) {

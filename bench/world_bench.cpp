@@ -12,7 +12,7 @@ namespace {
 
 void GenerateCycle(benchmark::State& state) {
     vs::testing::GameHarness game;
-    vs::GameManager* gm = vs::GameManager::instance();
+    vs::GameManager* gm = vs::GameManager::existing();
     auto* map = dynamic_cast<vs::MapCreater*>(gm->mapCreater);
     gm->SetMapType(static_cast<vs::MapType>(state.range(0)));
     map->Recreate();
@@ -36,7 +36,7 @@ void RunFrameAt2000m(benchmark::State& state) {
     options.preloadAssets = true;  // frames as after the logo
     options.autoplay = true;
     vs::testing::GameHarness game(options);
-    vs::GameManager* gm = vs::GameManager::instance();
+    vs::GameManager* gm = vs::GameManager::existing();
     auto* map = dynamic_cast<vs::MapCreater*>(gm->mapCreater);
     game.Step(60);
     // Build the world up to 2,000 m and put the run there.

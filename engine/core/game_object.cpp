@@ -58,7 +58,7 @@ void GameObject::Attach(std::unique_ptr<Behaviour> component, UpdatePasses passe
     c.updates_ = passes.update;
     c.lateUpdates_ = passes.lateUpdate;
     components_.push_back(std::move(component));
-    scene_.Register(c);
+    scene_.Enlist(c);
 }
 
 }  // namespace eng

@@ -19,7 +19,7 @@ Scene::Scene(const Time& time) : time_(time), older_(g_newest), routines_(time) 
 Scene* Scene::Active() { return g_newest; }
 
 Scene::~Scene() {
-    // Leave the live list first, so that no hook below creates a single instance in this scene.
+    // Leave the live list first: no hook below reaches this scene's parts through the accessors.
     if (older_) older_->newer_ = newer_;
     if (newer_) {
         newer_->older_ = older_;
@@ -40,7 +40,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
-void Scene::Register(Behaviour& c) {
+void Scene::Enlist(Behaviour& c) {
     c.sequence_ = ++nextSequence_;
     std::type_index track = c.TrackType();
     if (track != typeid(void)) tracked_[track].push_back(&c);
@@ -146,6 +146,15 @@ void Scene::BroadcastFocus(bool focused) {
 }
 
 void Scene::EndFrame() { DestroyQueued(); }
+
+void Scene::SetPart(std::size_t slot, const Behaviour& owner, void* part) {
+    if (slot >= parts_.size()) parts_.resize(slot + 1);
+    parts_[slot] = {&owner, part, owner.Life().Watch()};
+}
+
+void Scene::ReleasePart(std::size_t slot, const Behaviour& owner) {
+    if (slot < parts_.size() && parts_[slot].owner == &owner) parts_[slot] = {};
+}
 
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroying_) return;

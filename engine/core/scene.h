@@ -12,6 +12,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
+#include "engine/core/type_slot.h"
 
 namespace eng {
 
@@ -20,8 +21,8 @@ class Time;
 class Scene {
 public:
     explicit Scene(const Time& time);
-    // The scene most recently created and still alive: the game's single instances are created
-    // on demand in it.
+    // The scene most recently created and still alive: the static accessors of the game's
+    // scene-wide parts read its parts.
     static Scene* Active();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -92,6 +93,39 @@ public:
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // Scene-wide parts (managers, services), one per key type: a component lists itself, usually
+    // in Awake, under its own type or an interface it implements. The entry reads as null once the
+    // part's destroy hooks have run, so no part unlists itself on destroy. A lookup is an index
+    // (no hashing, no search) and never creates. When another live part holds the key already:
+    //   Claim leaves it there and returns false (a manager whose older twin holds it destroys
+    //   itself); it returns true when `part` holds the key.
+    //   Register hands the key to the newcomer (a dispatcher that wakes replaces the last).
+    template <class Key, class Owner>
+    bool Claim(Owner& part) {
+        if (const void* held = LivePart(TypeSlot<Key>())) return held == static_cast<Key*>(&part);
+        SetPart(TypeSlot<Key>(), part, static_cast<Key*>(&part));
+        return true;
+    }
+    template <class Key, class Owner>
+    void Register(Owner& part) {
+        SetPart(TypeSlot<Key>(), part, static_cast<Key*>(&part));
+    }
+    // Unlists `part` if it holds the key, for a part that steps back while alive.
+    template <class Key>
+    void Release(const Behaviour& part) {
+        ReleasePart(TypeSlot<Key>(), part);
+    }
+    template <class Key>
+    Key* Part() const {
+        return static_cast<Key*>(LivePart(TypeSlot<Key>()));
+    }
+    // The part in the active scene, or null: what a part's static accessor returns.
+    template <class Key>
+    static Key* ActivePart() {
+        const Scene* scene = Active();
+        return scene ? scene->Part<Key>() : nullptr;
+    }
+
     RoutineScheduler& routines() { return routines_; }
     const Time& time() const { return time_; }
 
@@ -121,7 +155,7 @@ private:
     friend class GameObject;
     friend class Behaviour;
 
-    void Register(Behaviour& component);
+    void Enlist(Behaviour& component);
     void Wake(Behaviour& component);
     void WakePending();
     void CompactPassLists();
@@ -135,6 +169,19 @@ private:
     void RunDestroyHooks(GameObject& object);
     void UnlistDestroyed();
     void FreeDestroyed();
+
+    struct PartEntry {
+        const Behaviour* owner = nullptr;
+        void* part = nullptr;
+        std::weak_ptr<const bool> life;
+    };
+    void* LivePart(std::size_t slot) const {
+        if (slot >= parts_.size()) return nullptr;
+        const PartEntry& entry = parts_[slot];
+        return entry.life.expired() || entry.owner->destroying_ ? nullptr : entry.part;
+    }
+    void SetPart(std::size_t slot, const Behaviour& owner, void* part);
+    void ReleasePart(std::size_t slot, const Behaviour& owner);
 
     const Time& time_;
     Scene* older_ = nullptr;  // neighbours in the list of live scenes
@@ -152,6 +199,7 @@ private:
     std::vector<Behaviour*> pendingWake_;
     std::unordered_map<std::type_index, std::vector<Behaviour*>> tracked_;
     std::unordered_map<std::type_index, void*> services_;
+    std::vector<PartEntry> parts_;  // by TypeSlot of the key
     int constructionDepth_ = 0;
     long nextSequence_ = 0;
     // Queues, and the batch each destroy pass works through; all keep their capacity across frames.

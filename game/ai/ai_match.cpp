@@ -16,7 +16,7 @@
 namespace vs {
 
 void AIMatch::Awake() {
-    if (GameManager* gm = GameManager::instance()) gm->match = this;
+    if (GameManager* gm = GameManager::existing()) gm->match = this;
 }
 
 void AIMatch::OnDestroy() {

@@ -4,15 +4,12 @@
 
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
-#include "game/progress/scene_instance.h"
 
 namespace vs {
 
-namespace {
-SceneInstance<DelayUtility> g_instance;
-}  // namespace
+DelayUtility* DelayUtility::existing() { return eng::Scene::ActivePart<DelayUtility>(); }
 
-DelayUtility* DelayUtility::instance() { return g_instance.GetOrCreate("DelayUtility"); }
+void DelayUtility::Awake() { scene().Claim<DelayUtility>(*this); }
 
 void DelayUtility::AddListener(float delayTime, std::function<void()> delayEvent) {
     const double due = scene().time().realtimeSinceStartup() + delayTime;

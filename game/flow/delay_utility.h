@@ -14,9 +14,11 @@ public:
         std::function<void()> delayEvent;
     };
 
-    static DelayUtility* instance();
+    // The active scene's, if it has one; never creates it.
+    static DelayUtility* existing();
     // Events due at the same time run in the order they were added.
     void AddListener(float delayTime, std::function<void()> delayEvent);
+    void Awake() override;
     void Update() override;
 
 private:

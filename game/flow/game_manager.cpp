@@ -15,18 +15,11 @@
 #include "game/flow/input_unified.h"
 #include "game/flow/physx.h"
 #include "game/progress/game_save.h"
-#include "game/progress/scene_instance.h"
 #include "game/progress/sound_manager.h"
 
 namespace vs {
-namespace {
-// One controller per game scene: a later scene (a test, a reload) makes its own.
-SceneInstance<GameManager> g_instance;
-}  // namespace
 
-GameManager* GameManager::instance() { return g_instance.GetOrCreate("GameManager"); }
-
-GameManager* GameManager::existing() { return g_instance.get(); }
+GameManager* GameManager::existing() { return eng::Scene::ActivePart<GameManager>(); }
 
 GameSave* GameManager::save() { return GameSave::existing(); }
 
@@ -40,12 +33,8 @@ BodyPort* GameManager::playerBody() const {
 }
 
 void GameManager::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<GameManager>(*this);
     LoadCatalogues();
-}
-
-void GameManager::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 void GameManager::LoadCatalogues() {

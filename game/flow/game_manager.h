@@ -42,10 +42,7 @@ public:
     static constexpr const char* ConfigPath = "Config/";
     static constexpr float RopeHeight = 10;
 
-    // Created in the active scene on first use; null when no scene exists. Only the scene's parts
-    // that register themselves create it.
-    static GameManager* instance();
-    // The controller if there is one; never creates it (observers, readers, teardown).
+    // The controller of the active scene, if it has one; the scene's layout creates it.
     static GameManager* existing();
     int ExecutionOrder() const override { return Order(FrameOrder::GameManager); }
 
@@ -164,7 +161,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     eng::Routine StartGameCorou();

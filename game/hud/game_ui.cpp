@@ -32,7 +32,7 @@ eng::Vec2 GameUI::size() const {
 
 void GameUI::Awake() {
     if (const GameSave* save = GameManager::save()) CoinListen(save->coin());
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     if (!gm) return;
     gm->gameUI = this;
     if (gm->isAIMode) SetShown(restartButton.get(), false);

@@ -9,7 +9,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/background_writer.h"
@@ -23,7 +22,6 @@
 namespace vs {
 namespace {
 
-eng::Ref<GameSave> g_instance;
 
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
@@ -149,14 +147,13 @@ GameSave::GameSave() : xml_(std::make_unique<pugi::xml_document>()) {}
 // The writer's destruction flushes the last snapshot.
 GameSave::~GameSave() = default;
 
-GameSave* GameSave::existing() { return g_instance.get(); }
+GameSave* GameSave::existing() { return eng::Scene::ActivePart<GameSave>(); }
 
 void GameSave::Awake() {
-    if (GameSave* existing = g_instance.get(); existing && existing != this) {
+    if (!scene().Claim<GameSave>(*this)) {
         scene().Destroy(&gameObject());
         return;
     }
-    g_instance = this;
     scene().DontDestroyOnLoad(gameObject());
     const eng::Platform* platform = scene().Service<eng::Platform>();
     eng::Resources* resources = scene().Service<eng::Resources>();
@@ -175,7 +172,6 @@ void GameSave::OnDestroy() {
     // stopped the pending write's routine already.
     if (unsaved_) WriteNow();
     Flush();
-    if (g_instance == this) g_instance.Reset();
 }
 
 void GameSave::Flush() {

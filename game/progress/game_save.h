@@ -51,7 +51,8 @@ public:
     GameSave();
     ~GameSave() override;
 
-    // The open save game, if the scene has one; never creates it.
+    // The open save game of the active scene, if it has one; never creates it. The first save to
+    // wake keeps the place; a later one (a scene layout's own) destroys itself.
     static GameSave* existing();
 
     // Loads (or creates) the save in the data folder, merging an older layout into the template.

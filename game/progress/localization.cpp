@@ -6,37 +6,23 @@
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_assets.h"
-#include "game/progress/scene_instance.h"
 
 namespace vs {
-namespace {
-SceneInstance<Localization> g_instance;
-}  // namespace
 
-Localization* Localization::instance() {
-    return g_instance.GetOrCreate("Localization");
-}
-
-Localization* Localization::existing() {
-    return g_instance.get();
-}
+Localization* Localization::existing() { return eng::Scene::ActivePart<Localization>(); }
 
 Language Localization::FromLanguageCode(std::string_view code) {
     return code == eng::kChinese ? Language::Chinese : Language::English;
 }
 
 void Localization::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<Localization>(*this);
     if (const eng::Platform* platform = scene().Service<eng::Platform>())
         language = FromLanguageCode(platform->language());
     eng::Resources* resources = scene().Service<eng::Resources>();
     if (auto table = resources ? resources->Load<eng::JsonAsset>(languageConfigPath) : nullptr) {
         languageConfig = LanguageConfig::FromJson(table->value);
     }
-}
-
-void Localization::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 std::string Localization::GetText(const std::string& chineseKey) const {

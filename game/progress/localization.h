@@ -17,9 +17,7 @@ public:
     static constexpr const char* LanguageConfigPath = "Config/LanguageConfig";
     static constexpr const char* MissingEnglishLog = "缺少英文 : ";
 
-    // Created in the active scene on first use; null when no scene exists.
-    static Localization* instance();
-    // The localisation if there is one; never creates it.
+    // The localisation of the active scene, if it has one; never creates it.
     static Localization* existing();
 
     // The platform's language code ("zh" or "en", from --lang or the locale) as a Language.
@@ -37,7 +35,6 @@ public:
     void SetLanguage(Language value);
 
     void Awake() override;
-    void OnDestroy() override;
 };
 
 // GetText of the localisation when there is one, else the key.

@@ -9,23 +9,13 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "game/progress/game_save.h"
-#include "game/progress/scene_instance.h"
 
 namespace vs {
-namespace {
-SceneInstance<SoundManager> g_instance;
-}  // namespace
 
-SoundManager* SoundManager::instance() {
-    return g_instance.GetOrCreate("SoundManager");
-}
-
-SoundManager* SoundManager::existing() {
-    return g_instance.get();
-}
+SoundManager* SoundManager::existing() { return eng::Scene::ActivePart<SoundManager>(); }
 
 void SoundManager::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<SoundManager>(*this);
     if (!bgmSource) bgmSource = &MakeSource("BGM", true);
     if (!soundSource) soundSource = &MakeSource("Sound", false);
     bgmSource->SetGroup(eng::AudioGroup::Music);
@@ -47,10 +37,6 @@ void SoundManager::Start() {
     if (zt::SDKBinding* services = zt::SDKBinding::existing()) {
         videoEvents_ = services->onVideoEvent.Listen([this](VideoEventType type, bool isSuccess) { AdsEvent(type, isSuccess); });
     }
-}
-
-void SoundManager::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 void SoundManager::SetBgmVolume(float value) {

@@ -21,9 +21,7 @@ namespace vs {
 
 class SoundManager : public eng::Behaviour {
 public:
-    // Created in the active scene on first use; null when no scene exists.
-    static SoundManager* instance();
-    // The sound manager if there is one; never creates it.
+    // The sound manager of the active scene, if it has one; never creates it.
     static SoundManager* existing();
 
     UISoundConfig uiSoundConfig;
@@ -56,7 +54,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     eng::AudioSource& MakeSource(const char* name, bool loop);

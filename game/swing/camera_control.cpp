@@ -26,7 +26,7 @@ float CameraControl::SizeForScreenWidth(float width) {
 
 void CameraControl::Awake() {
     mainCamera_ = gameObject().GetComponent<eng::Camera>();
-    if (GameManager* gm = GameManager::instance()) gm->cameraControl = this;
+    if (GameManager* gm = GameManager::existing()) gm->cameraControl = this;
 }
 
 void CameraControl::Start() {
@@ -39,13 +39,14 @@ void CameraControl::Start() {
 }
 
 void CameraControl::SetCameraSize() {
-    if (!mainCamera_) return;
-    const float size = SizeForScreenWidth(mainCamera_->screenSize().x);
-    mainCamera_->orthographicSize = size;
+    eng::Camera* camera = mainCamera_.get();
+    if (!camera) return;
+    const float size = SizeForScreenWidth(camera->screenSize().x);
+    camera->orthographicSize = size;
     if (eng::Camera* effect = effectCamera.get()) effect->orthographicSize = size;
     orthographicSize = size;
     viewHeigth_ = 2 * size;
-    viewWidth_ = viewHeigth_ * mainCamera_->aspect();
+    viewWidth_ = viewHeigth_ * camera->aspect();
 }
 
 void CameraControl::UpdateViewRect() {
@@ -136,7 +137,9 @@ eng::Routine CameraControl::ZoomRoutine(eng::Vec3 target, float targetSize) {
         const eng::Vec3 current = transform().position();
         transform().SetPosition(current + (target - current) * 0.25f);
         if (std::fabs(s - orthographicSize) < 0.01f) s = targetSize;
-        mainCamera_->orthographicSize = s;
+        eng::Camera* camera = mainCamera_.get();
+        if (!camera) co_return;
+        camera->orthographicSize = s;
         co_await eng::NextFrame{};
     }
     moveCorou.Reset();
@@ -174,7 +177,9 @@ eng::Routine CameraControl::ColorRoutine(eng::Color target) {
     float f = 0;
     while (f < 1) {
         f += 5 * scene().time().deltaTime();
-        mainCamera_->backgroundColor = eng::Color::Lerp(from, target, f);
+        eng::Camera* camera = mainCamera_.get();
+        if (!camera) co_return;
+        camera->backgroundColor = eng::Color::Lerp(from, target, f);
         co_await eng::NextFrame{};
     }
     colorCorou.Reset();

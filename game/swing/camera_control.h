@@ -52,7 +52,7 @@ public:
     eng::RoutineHandle moveCorou;
     eng::RoutineHandle colorCorou;
 
-    eng::Camera* mainCamera() const { return mainCamera_; }
+    eng::Camera* mainCamera() const { return mainCamera_.get(); }
     float viewWidth() const { return viewWidth_; }
     float viewHeigth() const { return viewHeigth_; }
     float xDelta() const { return xDelta_; }
@@ -83,7 +83,7 @@ private:
     void UpdateViewRect();
     void Follow();
 
-    eng::Camera* mainCamera_ = nullptr;
+    eng::Ref<eng::Camera> mainCamera_;
     float viewWidth_ = 0, viewHeigth_ = 0, xDelta_ = 0;
     float viewLeft_ = 0, viewRight_ = 0, viewTop_ = 0, viewBottom_ = 0;
     eng::Subscription switchMap_;

@@ -30,7 +30,7 @@ constexpr float kProbeReach = 100;
 void PlayerControl::Awake() {
     boundaryMask = BoundaryMask();
     linkableMask = LinkableMask();
-    if (GameManager* gm = GameManager::instance()) {
+    if (GameManager* gm = GameManager::existing()) {
         gm->player = &gameObject();
         gm->playerTrans = &transform();
         gm->playerControl = this;
@@ -66,11 +66,12 @@ void PlayerControl::Update() {
 }
 
 void PlayerControl::HandleTap(eng::Vec2 screen) {
-    if (!mainCamera) return;
-    const float off = static_cast<float>(static_cast<int>(mainCamera->screenSize().x * 0.01f * GameParameter::clickOffset));
+    const eng::Camera* camera = mainCamera.get();
+    if (!camera) return;
+    const float off = static_cast<float>(static_cast<int>(camera->screenSize().x * 0.01f * GameParameter::clickOffset));
     const eng::Vec2 probes[] = {screen, {screen.x + off, screen.y}, {screen.x, screen.y - off}, {screen.x - off, screen.y}};
     for (const eng::Vec2& probe : probes) {
-        const eng::Vec2 world = mainCamera->ScreenToWorldPoint({probe, 0}).xy();
+        const eng::Vec2 world = camera->ScreenToWorldPoint({probe, 0}).xy();
         if (const WorldHit hit = ColliderAt(scene(), world, linkableMask)) {
             Launch(hit.point, &hit.collider->transform());
             return;

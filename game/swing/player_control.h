@@ -28,7 +28,7 @@ public:
     std::shared_ptr<eng::Template> dust;
     RoleSoundConfig soundConfig;
     eng::Ref<Rope> rope;
-    eng::Camera* mainCamera = nullptr;
+    eng::Ref<eng::Camera> mainCamera;
     eng::Ref<PlayerPhysx> player;
     int boundaryMask = 0;
     int linkableMask = 0;

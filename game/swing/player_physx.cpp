@@ -36,7 +36,7 @@ void PlayerPhysx::Awake() {
     PhysxPoint::Awake();
     isPlayer = true;
     slowForce = 1;
-    if (GameManager* gm = GameManager::instance()) {
+    if (GameManager* gm = GameManager::existing()) {
         gm->playerPhysx = this;
         if (Rope* r = gm->rope.get()) r->player = this;
     }

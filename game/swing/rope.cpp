@@ -18,7 +18,7 @@ namespace vs {
 
 void Rope::Awake() {
     SetUpPool();
-    if (GameManager* gm = GameManager::instance()) gm->rope = this;
+    if (GameManager* gm = GameManager::existing()) gm->rope = this;
 }
 
 void Rope::SetUpPool() {

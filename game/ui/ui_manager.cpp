@@ -10,7 +10,6 @@
 #include "engine/resources/template.h"
 #include "engine/ui/canvas.h"
 #include "game/flow/game_manager.h"
-#include "game/progress/scene_instance.h"
 #include "game/ui/ui_base.h"
 #include "game/ui/ui_match_element.h"
 #include "game/ui/match_rate.h"
@@ -19,8 +18,6 @@
 namespace vs {
 namespace {
 
-SceneInstance<UIManager> g_instance;
-
 void SetRaycaster(eng::GameObject* window, bool enabled) {
     if (!window) return;
     if (auto* canvas = window->GetComponent<eng::Canvas>()) canvas->raycasterEnabled = enabled;
@@ -28,23 +25,20 @@ void SetRaycaster(eng::GameObject* window, bool enabled) {
 
 }  // namespace
 
-UIManager* UIManager::instance() { return g_instance.GetOrCreate("UIManager"); }
-
-UIManager* UIManager::existing() { return g_instance.get(); }
+UIManager* UIManager::existing() { return eng::Scene::ActivePart<UIManager>(); }
 
 void UIManager::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<UIManager>(*this);
     if (const auto* renderer = scene().Service<eng::Renderer>()) {
         const eng::Vec2 screen = renderer->logicalSize();
         if (screen.y > 0) aspect = screen.x / screen.y;
     }
     matchRate = MatchRateFor(aspect);
-    if (GameManager* gm = GameManager::instance()) gm->windows = this;
+    if (GameManager* gm = GameManager::existing()) gm->windows = this;
 }
 
 void UIManager::OnDestroy() {
     if (GameManager* gm = GameManager::existing(); gm && gm->windows == this) gm->windows = nullptr;
-    g_instance.Release(*this);
 }
 
 std::string UIManager::TemplatePath(std::string_view name) { return std::string(WindowsPath).append(name); }

@@ -29,9 +29,7 @@ public:
     // Tips draw over every stacked window, whatever their own canvas order.
     static constexpr int kTipSortingOrder = 100;
 
-    // Created in the active scene on first use; null when no scene exists.
-    static UIManager* instance();
-    // The manager if there is one; never creates it.
+    // The window stack of the active scene, if it has one; never creates it.
     static UIManager* existing();
 
     // Screen width / height, and the default canvas fit for it; measured on creation.

@@ -6,12 +6,13 @@
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
 #include "game/swing/rope_point.h"
+#include "tests/support/game_manager_object.h"
 
 namespace vs::testing {
 
 struct SwingRig {
     SwingRig(eng::Scene& scene, int poolSize) {
-        manager = GameManager::instance();
+        manager = &AddGameManager(scene);
         eng::GameObject& ropeObject = scene.CreateObject("Rope");
         {
             eng::Scene::ConstructionScope building(scene);

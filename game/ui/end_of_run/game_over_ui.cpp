@@ -51,10 +51,11 @@ std::string PlaceTip(int place) {
     return tip;
 }
 
-// Belongs to no window: the tip comes whatever screen shows by then.
-void AnnouncePlaceLater(int delaySeconds, int place) {
-    DelayUtility* delay = DelayUtility::instance();
-    if (!delay) return;
+// Belongs to no window: the tip comes whatever screen shows by then. The first announcement sets
+// the scene's delay utility up.
+void AnnouncePlaceLater(eng::Scene& scene, int delaySeconds, int place) {
+    DelayUtility* delay = scene.Part<DelayUtility>();
+    if (!delay) delay = &scene.CreateObject("DelayUtility").AddComponent<DelayUtility>();
     delay->AddListener(static_cast<float>(delaySeconds), [place] {
         UIManager* manager = UIManager::existing();
         eng::GameObject* window = manager ? manager->ShowTipUI(WindowName::ResultTipUI) : nullptr;
@@ -122,7 +123,7 @@ void GameOverUI::ShowMatchPlace(const MatchPlace& place) {
     if (place.announcedAtOnce) {
         Show(titletext.get(), kFirstPlaceTitle);
     } else {
-        AnnouncePlaceLater(place.delaySeconds, place.place);
+        AnnouncePlaceLater(scene(), place.delaySeconds, place.place);
     }
 }
 

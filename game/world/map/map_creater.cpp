@@ -30,7 +30,7 @@ eng::Random* RandomOf(const eng::Scene& scene) { return scene.Service<eng::Rando
 }  // namespace
 
 void MapCreater::Awake() {
-    if (GameManager* gm = GameManager::instance()) gm->mapCreater = this;
+    if (GameManager* gm = GameManager::existing()) gm->mapCreater = this;
 }
 
 void MapCreater::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
+#include "tests/support/game_manager_object.h"
 #include "tests/support/game_scene.h"
 
 namespace vs {
@@ -19,7 +20,7 @@ TEST(RunTraceTest, ASceneWithoutAControllerGetsNone) {
 
 TEST(RunTraceTest, CountsDeathsAndOutlivesTheController) {
     testing::GameScene game;
-    GameManager& gm = *GameManager::instance();
+    GameManager& gm = testing::AddGameManager(game.scene);
     RunTrace& trace = game.scene.CreateObject("DevTools").AddComponent<RunTrace>();
     game.Frame();
     gm.onPlayerDeath.Raise();

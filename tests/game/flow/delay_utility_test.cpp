@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/runtime/frame_phases.h"
@@ -14,8 +15,7 @@ namespace {
 TEST(DelayUtilityTest, RunsByRealTimeAndKeepsOrderOfEqualDueTimes) {
     eng::Time time;
     eng::Scene scene(time);
-    DelayUtility* delay = DelayUtility::instance();
-    ASSERT_NE(delay, nullptr);
+    DelayUtility* delay = &scene.CreateObject("DelayUtility").AddComponent<DelayUtility>();
     std::vector<int> order;
     delay->AddListener(0.5f, [&] { order.push_back(1); });
     delay->AddListener(0.2f, [&] { order.push_back(0); });

@@ -6,6 +6,7 @@
 
 #include "engine/core/scene.h"
 #include "game/flow/game_parameter.h"
+#include "tests/support/game_manager_object.h"
 #include "tests/support/game_scene.h"
 
 namespace vs {
@@ -14,14 +15,18 @@ namespace {
 class GameManagerTest : public ::testing::Test {
 protected:
     testing::GameScene game;
-    GameManager& gm = *GameManager::instance();
+    GameManager& gm = testing::AddGameManager(game.scene);
 };
 
-TEST_F(GameManagerTest, InstanceIsUniqueInTheScene) {
-    EXPECT_EQ(GameManager::instance(), &gm);
-    int named = 0;
-    for (const auto& object : game.scene.objects()) named += object->name() == "GameManager";
-    EXPECT_EQ(named, 1);
+TEST_F(GameManagerTest, ASecondControllerLeavesTheFirstInCharge) {
+    testing::AddGameManager(game.scene);
+    EXPECT_EQ(GameManager::existing(), &gm);
+}
+
+TEST(GameManagerReading, NeverMakesAController) {
+    testing::GameScene game;
+    EXPECT_EQ(GameManager::existing(), nullptr);
+    EXPECT_EQ(game.scene.objectCount(), 0u);
 }
 
 TEST_F(GameManagerTest, ComboBuffClimbsWithTheComboAndLosesALevelPerBreak) {

@@ -66,7 +66,6 @@ TEST_F(LocalizationTest, SingleInstanceIsFoundAndExistingNeverCreates) {
     Localization& first = Make(Language::Chinese);
     game.scene.CreateObject("Second").AddComponent<Localization>();
     EXPECT_EQ(Localization::existing(), &first);
-    EXPECT_EQ(Localization::instance(), &first);
     EXPECT_EQ(Translate("购买"), "购买");
     first.language = Language::English;
     EXPECT_EQ(Translate("购买"), "Buy");

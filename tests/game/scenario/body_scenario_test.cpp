@@ -22,7 +22,7 @@ class BodyScenarioTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ok()) << game.error();
-        gm = GameManager::instance();
+        gm = GameManager::existing();
         gm->SetRole(GetParam());
         game.Step(2);
         game.TapScreen({960, 540});

@@ -40,7 +40,7 @@ protected:
 
 TEST_P(BodyScreenshotsTest, EveryMomentOfTheBodyOnScreen) {
     ASSERT_TRUE(game.ok()) << game.error();
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     gm->SetRole(GetParam());
     StepTo(kHanging.frame);
     game.TapScreen({960, 540});

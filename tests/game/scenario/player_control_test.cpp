@@ -26,7 +26,7 @@ class PlayerControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ok()) << game.error();
-        gm = GameManager::instance();
+        gm = GameManager::existing();
         game.TapScreen({960, 540});
         game.Step(3);
         // Let go of the start rope and hang in the air so taps aim.
@@ -68,6 +68,19 @@ TEST_F(PlayerControlTest, ATapAtABirdAlreadyFlownLeavesNoTrackPoint) {
     game.Step();
     EXPECT_FALSE(gm->rope->isLaunching) << "the tap is discarded";
     EXPECT_EQ(LiveTrackPoints(), before);
+}
+
+TEST_F(PlayerControlTest, ATapAtATrunkAfterTheCameraIsGoneAimsAtNothing) {
+    const eng::Collider2D* trunk = TrunkAhead();
+    ASSERT_NE(trunk, nullptr);
+    eng::Camera* camera = gm->cameraControl->mainCamera();
+    const eng::Vec2 screen = camera->WorldToScreenPoint({trunk->bounds().center(), 0}).xy();
+    game.scene().Destroy(camera);
+    game.Step();
+    EXPECT_EQ(gm->cameraControl->mainCamera(), nullptr);
+    game.TapScreen(screen);
+    game.Step();
+    EXPECT_FALSE(gm->rope->isLaunching);
 }
 
 TEST_F(PlayerControlTest, TapNearATrunkWithinToleranceLaunchesTheRope) {

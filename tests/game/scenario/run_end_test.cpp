@@ -23,7 +23,7 @@ class RunEndTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ok()) << game.error();
-        gm = GameManager::instance();
+        gm = GameManager::existing();
         game.TapScreen({960, 540});  // the first tap starts the run
         game.Step(5);
         ASSERT_TRUE(gm->isGaming);

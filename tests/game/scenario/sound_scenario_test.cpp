@@ -20,7 +20,7 @@ class SoundScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ok()) << game.error();
-        gm = GameManager::instance();
+        gm = GameManager::existing();
         sounds = SoundManager::existing();
         ASSERT_NE(sounds, nullptr) << "the game scene carries the sound manager";
         game.Step(2);

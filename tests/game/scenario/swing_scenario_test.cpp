@@ -18,7 +18,7 @@ TEST(SwingScenarioTest, PlayerHangsOnTheRopeAndAutoplayTravels) {
     std::filesystem::remove(shot);
     testing::GameHarness game(options, {{shot, 600}});
     ASSERT_TRUE(game.ok()) << game.error();
-    GameManager* gm = GameManager::instance();
+    GameManager* gm = GameManager::existing();
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(gm->rope);
     ASSERT_TRUE(gm->playerPhysx);

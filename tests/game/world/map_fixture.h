@@ -12,7 +12,7 @@ class MapFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.ok()) << game.error();
-        gm = GameManager::instance();
+        gm = GameManager::existing();
         map = dynamic_cast<MapCreater*>(gm->mapCreater);
         ASSERT_NE(map, nullptr);
     }

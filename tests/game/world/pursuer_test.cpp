@@ -8,6 +8,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/flow/physx.h"
+#include "tests/support/game_manager_object.h"
 #include "tests/support/game_scene.h"
 
 namespace vs {
@@ -15,7 +16,7 @@ namespace {
 
 TEST(PursuerTest, ASceneWithoutAHudSpeedsItsPursuerUpSegmentBySegment) {
     testing::GameScene game;
-    GameManager& gm = *GameManager::instance();
+    GameManager& gm = testing::AddGameManager(game.scene);
     eng::GameObject& player = game.scene.CreateObject("Player");
     gm.playerTrans = &player.transform();
     gm.StartGame();

@@ -51,6 +51,19 @@ TEST_F(UFThreadLoomTest, ADelayedCallbackWaitsForGameTimeWhichATimeScaleOfZeroHo
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
 
+TEST_F(UFThreadLoomTest, TheNewestDispatcherIsLiveAndOneDisabledStepsBackUntilEnabledAgain) {
+    UFThreadLoom* first = UFThreadLoom::existing();
+    UFThreadLoom& second = scene.CreateObject("Second").AddComponent<UFThreadLoom>();
+    EXPECT_EQ(UFThreadLoom::existing(), &second);
+    second.SetEnabled(false);
+    EXPECT_EQ(UFThreadLoom::existing(), nullptr) << "the older one does not take over by itself";
+    first->SetEnabled(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(UFThreadLoom::existing(), first);
+    second.SetEnabled(true);
+    EXPECT_EQ(UFThreadLoom::existing(), first) << "enabled again, it waits while another is live";
+}
+
 TEST_F(UFThreadLoomTest, WhatWaitsForNoDispatcherRunsOnTheNextOneAndTheLastOneGoneDropsIt) {
     UFThreadLoom::QueueOnMainThread([this] { ran.push_back(1); });
     scene.Destroy(&UFThreadLoom::existing()->gameObject());
@@ -60,7 +73,7 @@ TEST_F(UFThreadLoomTest, WhatWaitsForNoDispatcherRunsOnTheNextOneAndTheLastOneGo
     EXPECT_TRUE(ran.empty()) << "the last dispatcher took what waited with it";
 
     UFThreadLoom::QueueOnMainThread([this] { ran.push_back(2); });
-    ASSERT_NE(UFThreadLoom::Current(), nullptr) << "Current sets one up in the active scene";
+    scene.CreateObject("UFThreadLoom").AddComponent<UFThreadLoom>();
     Frame();
     EXPECT_EQ(ran, (std::vector<int>{2})) << "queued with no dispatcher, run by the next";
 }

@@ -6,6 +6,8 @@
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Adapters/TouTiaoAdsInterSDKManager.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Adapters/TouTiaoAdsVideoSDKManager.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/EngineAds.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/PangleAdNetwork.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Platform/VideoCard.h"
 #include "engine/core/game_object.h"
 #include "tests/sdk/facade/sdk_facade_fixture.h"
@@ -18,8 +20,13 @@ namespace {
 // load is asked for after 2 s and answered 1 s later.
 class AdAdaptersTest : public ::testing::Test {
 protected:
-    // The interstitial adapter starts the network; the facade creates it before the video adapter.
-    AdAdaptersTest() { pangle::PangleAdNetwork::instance()->Init({}); }
+    AdAdaptersTest() { SetUpNetworks(services.scene); }
+    // The facade sets both networks up before the adapters, and the interstitial adapter, made
+    // before the video adapter, starts Pangle.
+    static void SetUpNetworks(eng::Scene& scene) {
+        scene.CreateObject("EngineAds").AddComponent<EngineAds>();
+        scene.CreateObject("PangleAdNetwork").AddComponent<pangle::PangleAdNetwork>().Init({});
+    }
     template <class Adapter>
     Adapter& Make(const char* name) {
         Adapter& adapter = services.scene.CreateObject(name).AddComponent<Adapter>();
@@ -84,6 +91,7 @@ TEST_F(AdAdaptersTest, TheFallbackRewardsOnlyAVideoWatchedToTheEnd) {
     };
     for (const Case c : {Case{3.5f, false}, Case{6.1f, true}}) {
         testing::ServiceScene fresh(testing::ServiceScene::kNothingSelected);
+        SetUpNetworks(fresh.scene);
         TouTiaoAdsVideoSDKManager& ads = fresh.scene.CreateObject("Video").AddComponent<TouTiaoAdsVideoSDKManager>();
         ads.Initial({});
         fresh.Seconds(1.1f);

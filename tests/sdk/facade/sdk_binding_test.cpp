@@ -193,12 +193,19 @@ TEST_F(SDKBindingTest, TheFirstDayIsNewAndSendsTheRegistrationEventOnceLaterDays
     EXPECT_FALSE(facade.checkNewUser());
 }
 
-TEST_F(SDKBindingTest, ReviewOpensTheStorePageAndRecordsNothingWithoutACallback) {
-    SDKBinding& facade = Activate();
-    EXPECT_TRUE(facade.Review());
-    EXPECT_EQ(services.platform.lastOpenedUrl(), "https://play.google.com/store/apps/details?id=com.zantu.vineswing");
-    EXPECT_FALSE(facade.AlreadyReview());
-    EXPECT_TRUE(facade.ReviewInApp());
+TEST(SDKBindingReview, OpensTheStorePageAndRecordsNothingWithoutACallbackAlsoAfterASceneLoad) {
+    for (const bool sceneLoaded : {false, true}) {
+        SCOPED_TRACE(sceneLoaded ? "after a scene load" : "in the start-up scene");
+        testing::ServiceScene services(testing::ServiceScene::kNothingSelected);
+        eng::GameObject& object = services.scene.CreateObject("SDKBinding");
+        SDKBinding& facade = object.AddComponent<SDKBinding>();
+        if (sceneLoaded) services.scene.UnloadNonPersistent();
+        EXPECT_TRUE(facade.Review());
+        EXPECT_EQ(services.platform.lastOpenedUrl(),
+                  "https://play.google.com/store/apps/details?id=com.zantu.vineswing");
+        EXPECT_FALSE(facade.AlreadyReview());
+        EXPECT_TRUE(facade.ReviewInApp());
+    }
 }
 
 class SDKBindingWithAdaptersTest : public SDKBindingTest {

@@ -8,13 +8,10 @@
 #include "ZTSDKPackage/Scripts/SDKFramework/Config/SDKData.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Platform/AndroidActivity.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_instance.h"
 #include "engine/resources/player_prefs.h"
 
 namespace zt {
 namespace {
-
-eng::SceneInstance<SDKRateUs> g_instance;
 
 constexpr std::string_view kMarketDetails = "market://details?id=";
 constexpr std::string_view kFacebookPackage = "com.facebook.katana";
@@ -26,21 +23,11 @@ std::int64_t SecondsSinceEpoch() {
 
 }  // namespace
 
-SDKRateUs* SDKRateUs::instance() {
-    return g_instance.GetOrCreate("SDKRateUs");
-}
-
-SDKRateUs* SDKRateUs::existing() {
-    return g_instance.get();
-}
+SDKRateUs* SDKRateUs::existing() { return eng::Scene::ActivePart<SDKRateUs>(); }
 
 void SDKRateUs::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<SDKRateUs>(*this);
     if (!now) now = SecondsSinceEpoch;
-}
-
-void SDKRateUs::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 void SDKRateUs::Review(std::function<void(bool)> callback) {

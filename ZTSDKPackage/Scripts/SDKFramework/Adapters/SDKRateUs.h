@@ -11,8 +11,7 @@ namespace zt {
 
 class SDKRateUs : public eng::Behaviour {
 public:
-    // Created in the active scene on first use; null when no scene exists.
-    static SDKRateUs* instance();
+    // The rating service of the active scene, if it has one; the service layer's start creates it.
     static SDKRateUs* existing();
 
     // Seconds away from the game after which a pending rating counts as done (more than this).
@@ -36,7 +35,6 @@ public:
     bool isRateUsed = false;
 
     void Awake() override;
-    void OnDestroy() override;
     void OnApplicationFocus(bool focused) override;
     // The clock, in seconds since 1970; tests replace it.
     std::function<std::int64_t()> now;

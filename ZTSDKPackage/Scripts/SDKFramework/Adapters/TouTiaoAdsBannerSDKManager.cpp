@@ -11,7 +11,7 @@ namespace zt {
 
 void TouTiaoAdsBannerSDKManager::Initial(const SDKUnitInfo& info, int position) {
     sdkInfo = info;
-    if (pangle::PangleAdNetwork* network = pangle::PangleAdNetwork::instance()) adNative = network->CreateAdNative();
+    if (pangle::PangleAdNetwork* network = pangle::PangleAdNetwork::existing()) adNative = network->CreateAdNative();
     const eng::Vec2 screen = ScreenSize(scene());
     posX = screen.x > screen.y ? std::floor((screen.x - screen.y) / 2) : 0;
     posY = position == 2 ? screen.y - kBannerHeight : 0;

@@ -11,7 +11,7 @@ namespace zt {
 
 void TouTiaoAdsInterSDKManager::Initial(const SDKUnitInfo& info) {
     sdkInfo = info;
-    if (pangle::PangleAdNetwork* network = pangle::PangleAdNetwork::instance()) {
+    if (pangle::PangleAdNetwork* network = pangle::PangleAdNetwork::existing()) {
         network->Init([](bool success, const std::string& message) {
             eng::Log::Info(std::string(17, '`') + "初始化" + std::string(6, '`') + (success ? "True" : "False") +
                            "-----" + message);
@@ -19,7 +19,7 @@ void TouTiaoAdsInterSDKManager::Initial(const SDKUnitInfo& info) {
         adNative = network->CreateAdNative();
         network->RequestPermissionIfNecessary();
     }
-    if (EngineAds* fallback = EngineAds::instance()) fallback->Initialize(SDKData::ENGINE_ADS_GAME_ID, false);
+    if (EngineAds* fallback = EngineAds::existing()) fallback->Initialize(SDKData::ENGINE_ADS_GAME_ID, false);
     StartRoutine(LoadLater());
 }
 

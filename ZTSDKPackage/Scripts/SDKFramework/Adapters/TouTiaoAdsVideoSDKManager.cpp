@@ -12,8 +12,8 @@ namespace zt {
 
 void TouTiaoAdsVideoSDKManager::Initial(const SDKUnitInfo& info) {
     sdkInfo = info;
-    if (pangle::PangleAdNetwork* network = pangle::PangleAdNetwork::instance()) adNative = network->CreateAdNative();
-    if (EngineAds* fallback = EngineAds::instance()) fallback->Initialize(SDKData::ENGINE_ADS_GAME_ID, false);
+    if (pangle::PangleAdNetwork* network = pangle::PangleAdNetwork::existing()) adNative = network->CreateAdNative();
+    if (EngineAds* fallback = EngineAds::existing()) fallback->Initialize(SDKData::ENGINE_ADS_GAME_ID, false);
     StartRoutine(LoadLater());
 }
 

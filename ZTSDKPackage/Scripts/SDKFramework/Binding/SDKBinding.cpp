@@ -8,20 +8,19 @@
 #include "ZTSDKPackage/Scripts/SDKFramework/Config/SDKConfigReader.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Config/SDKFactory.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Params/ZTParamManager.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/EngineAds.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/PangleAdNetwork.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/SDKService.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_instance.h"
 #include "engine/resources/player_prefs.h"
 #include "engine/resources/resources.h"
 
 namespace zt {
 namespace {
-
-eng::SceneInstance<SDKBinding> g_instance;
 
 constexpr std::string_view kNewUserKey = "ZTNewUser";
 constexpr std::string_view kNewUserEvent = "um_user_register";
@@ -42,6 +41,15 @@ void LogAdapterEvent(Type type, bool success) {
     eng::Log::Info(std::string(EventName(type)) + "  " + (success ? "True" : "False"));
 }
 
+// A service of the layer on its own object, kept across scene loads, unless the scene runs one.
+template <class T>
+T& KeptService(eng::Scene& scene, const char* objectName) {
+    if (T* running = scene.Part<T>()) return *running;
+    eng::GameObject& object = scene.CreateObject(objectName);
+    scene.DontDestroyOnLoad(object);
+    return object.AddComponent<T>();
+}
+
 template <class Interface, class Call>
 bool Forward(const AdapterRef<Interface>& adapter, Call call) {
     Interface* target = adapter.get();
@@ -52,33 +60,18 @@ bool Forward(const AdapterRef<Interface>& adapter, Call call) {
 
 }  // namespace
 
-SDKBinding* SDKBinding::instance() {
-    return g_instance.GetOrCreate("SDKBinding");
-}
+SDKBinding* SDKBinding::existing() { return eng::Scene::ActivePart<SDKBinding>(); }
 
-SDKBinding* SDKBinding::existing() {
-    return g_instance.get();
-}
-
-bool SDKBinding::alreadyInitial() {
-    const SDKBinding* facade = g_instance.get();
-    return facade && facade->initialised_;
-}
+bool SDKBinding::alreadyInitial() { return existing() != nullptr; }
 
 void SDKBinding::Awake() {
-    if (!alreadyInitial()) {
-        if (SDKBinding* unstarted = g_instance.get()) g_instance.Release(*unstarted);
-        g_instance.Claim(*this);
-        scene().DontDestroyOnLoad(gameObject());
-        Initial();
-        StartRoutine(CreateAdditionDataLater());
-        initialised_ = true;
+    if (!scene().Claim<SDKBinding>(*this)) {
+        scene().Destroy(&gameObject());
+        return;
     }
-    if (g_instance.get() != this) scene().Destroy(&gameObject());
-}
-
-void SDKBinding::OnDestroy() {
-    g_instance.Release(*this);
+    scene().DontDestroyOnLoad(gameObject());
+    Initial();
+    StartRoutine(CreateAdditionDataLater());
 }
 
 eng::Routine SDKBinding::CreateAdditionDataLater() {
@@ -95,13 +88,14 @@ void SDKBinding::Initial() {
 }
 
 void SDKBinding::CreateCommonServices() {
-    UFThreadLoom::Initialize();
-    SDKService* client = SDKService::instance();
-    SDKRateUs::instance();
-    if (!client) return;
+    eng::Scene& scene = this->scene();
+    KeptService<UFThreadLoom>(scene, "UFThreadLoom");
+    SDKService& client = KeptService<SDKService>(scene, "SDKService");
+    // On the facade's own object, so that it is kept as long as the facade.
+    if (!scene.Part<SDKRateUs>()) gameObject().AddComponent<SDKRateUs>();
     // A failed registration is not retried here; the next start tries again.
-    client->startRegister(eng::Guarded(client->Life(), [client](bool success, const std::string&) {
-        if (success) client->loginWithGuest([](bool, const std::string&) {});
+    client.startRegister(eng::Guarded(client.Life(), [&client](bool success, const std::string&) {
+        if (success) client.loginWithGuest([](bool, const std::string&) {});
     }));
 }
 
@@ -125,6 +119,9 @@ void SDKBinding::CreateAdapters(const SDKConfigData& config) {
                 if (shareManager) shareManager->Initial(unit.sdkInfo);
                 break;
             case SDKPackageTheme::Ads:
+                // The stand-in networks every ad adapter loads from and falls back on.
+                KeptService<pangle::PangleAdNetwork>(scene, "PangleAdNetwork");
+                KeptService<EngineAds>(scene, "EngineAds");
                 if (unit.interSelected()) {
                     interAdsManager = SDKFactory::CreateSceneInstance<IInterAdsManager>(
                         scene, className(unit.sdkName, "Inter"), true);
@@ -252,12 +249,12 @@ bool SDKBinding::SubmitScores(std::string_view leaderBoardID, std::int64_t score
 }
 
 bool SDKBinding::Review(ResultCallback callback) {
-    if (SDKRateUs* rating = SDKRateUs::instance()) rating->Review(std::move(callback));
+    if (SDKRateUs* rating = SDKRateUs::existing()) rating->Review(std::move(callback));
     return true;
 }
 
 bool SDKBinding::ReviewInApp() {
-    SDKRateUs::instance();
+    if (SDKRateUs* rating = SDKRateUs::existing()) rating->RateInApp();
     return true;
 }
 
@@ -267,8 +264,8 @@ bool SDKBinding::AlreadyReview() const {
 }
 
 bool SDKBinding::isNotchScreen() {
-    SDKRateUs::instance();
-    return false;
+    const SDKRateUs* rating = SDKRateUs::existing();
+    return rating && rating->isNotchScreen();
 }
 
 bool SDKBinding::checkNewUser() {
@@ -301,12 +298,12 @@ void SDKBinding::totalRankInfo(ServiceCallback callback) {
 }
 
 std::string SDKBinding::GetParam(ZTParamsType type, std::string_view defaultValue) {
-    ZTParamManager* params = ZTParamManager::instance();
+    ZTParamManager* params = ZTParamManager::existing();
     return params ? params->GetParam(type, defaultValue) : std::string(defaultValue);
 }
 
 int SDKBinding::GetParam_Int(ZTParamsType type, int defaultValue) {
-    ZTParamManager* params = ZTParamManager::instance();
+    ZTParamManager* params = ZTParamManager::existing();
     return params ? params->GetParam_Int(type, defaultValue) : defaultValue;
 }
 

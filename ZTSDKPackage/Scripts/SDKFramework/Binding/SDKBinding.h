@@ -35,10 +35,8 @@ using ServiceCallback = std::function<void(bool, const std::string&)>;
 
 class SDKBinding : public eng::Behaviour {
 public:
-    // Created in the active scene on first use (which starts the service layer there); null when
-    // no scene exists.
-    static SDKBinding* instance();
-    // The facade if there is one; never creates it.
+    // The facade of the active scene, if one has started the service layer there; never creates
+    // it. A later facade destroys itself.
     static SDKBinding* existing();
     // A facade has initialised and still lives.
     static bool alreadyInitial();
@@ -94,6 +92,7 @@ public:
     void uploadScore(std::string_view name, int headID, float score);
     void todayRankInfo(ServiceCallback callback);
     void totalRankInfo(ServiceCallback callback);
+    // The online parameter, or the default while no parameter manager runs.
     std::string GetParam(ZTParamsType type, std::string_view defaultValue);
     int GetParam_Int(ZTParamsType type, int defaultValue);
 
@@ -117,7 +116,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Initial();
@@ -130,7 +128,6 @@ private:
     std::deque<std::function<void()>> actionsQueue_;
     std::optional<SDKAdditionData> additionData_;
     std::vector<eng::Subscription> adapterListeners_;
-    bool initialised_ = false;
 };
 
 }  // namespace zt

@@ -13,7 +13,6 @@
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_instance.h"
 #include "engine/core/transform.h"
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/platform.h"
@@ -25,8 +24,6 @@ namespace zt {
 namespace {
 
 using Json = nlohmann::json;
-
-eng::SceneInstance<SDKBundleUpdate> g_instance;
 
 std::string ValueText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -70,24 +67,14 @@ bool StaysInside(const std::filesystem::path& folder, const std::filesystem::pat
 
 }  // namespace
 
-SDKBundleUpdate* SDKBundleUpdate::instance() {
-    return g_instance.GetOrCreate("SDKBundleUpdate");
-}
-
-SDKBundleUpdate* SDKBundleUpdate::existing() {
-    return g_instance.get();
-}
+SDKBundleUpdate* SDKBundleUpdate::existing() { return eng::Scene::ActivePart<SDKBundleUpdate>(); }
 
 void SDKBundleUpdate::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<SDKBundleUpdate>(*this);
     if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
     const eng::Platform* platform = scene().Service<eng::Platform>();
     SERVER_RES_URL = ParamsDefine::ServerUrls(ParamsDefine::ServerBaseUrl(platform)).SERVER_RES_URL;
     if (platform) LOCAL_RES_PATH = platform->dataFolder() / "res";
-}
-
-void SDKBundleUpdate::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 void SDKBundleUpdate::Start() {

@@ -30,13 +30,10 @@ public:
     // File name (a path relative to the base, may hold '/') → version text, in list order.
     using VersionList = std::vector<std::pair<std::string, std::string>>;
 
-    // The one updater: found or created (on a kept object "SDKBundleUpdate") in the active scene.
-    static SDKBundleUpdate* instance();
-    // The updater if one exists; never creates one.
+    // The updater of the active scene, if whoever wants the bundle updated created one.
     static SDKBundleUpdate* existing();
 
     void Awake() override;
-    void OnDestroy() override;
     // Starts the update with no callback.
     void Start() override;
 

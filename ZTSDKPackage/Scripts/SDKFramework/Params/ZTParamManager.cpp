@@ -9,7 +9,6 @@
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_instance.h"
 #include "engine/core/transform.h"
 #include "engine/platform/platform.h"
 #include "engine/resources/player_prefs.h"
@@ -17,8 +16,6 @@
 namespace zt {
 
 namespace {
-
-eng::SceneInstance<ZTParamManager> g_instance;
 
 // Optional sign and surrounding blanks; nothing else.
 std::optional<int> ReadInt(std::string_view text) {
@@ -44,22 +41,12 @@ void LogMissing(std::string_view name, std::string_view defaultValue) {
 
 }  // namespace
 
-ZTParamManager* ZTParamManager::instance() {
-    return g_instance.GetOrCreate("ZTParamManager");
-}
-
-ZTParamManager* ZTParamManager::existing() {
-    return g_instance.get();
-}
+ZTParamManager* ZTParamManager::existing() { return eng::Scene::ActivePart<ZTParamManager>(); }
 
 void ZTParamManager::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<ZTParamManager>(*this);
     if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
     InitialParams();
-}
-
-void ZTParamManager::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 eng::PlayerPrefs* ZTParamManager::prefs() const {

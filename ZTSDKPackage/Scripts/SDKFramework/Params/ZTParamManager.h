@@ -17,13 +17,10 @@ namespace zt {
 
 class ZTParamManager : public eng::Behaviour {
 public:
-    // The one manager: found or created (on a kept object "ZTParamManager") in the active scene.
-    static ZTParamManager* instance();
-    // The manager if one exists; never creates one.
+    // The manager of the active scene, if whoever wants online parameters created one.
     static ZTParamManager* existing();
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Starts the fetch (Awake does).
     void InitialParams();

@@ -4,32 +4,16 @@
 
 #include "engine/core/guarded.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_instance.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 
 namespace zt {
-namespace {
 
-eng::SceneInstance<EngineAds> g_instance;
-
-}  // namespace
-
-EngineAds* EngineAds::instance() {
-    return g_instance.GetOrCreate("EngineAds");
-}
-
-EngineAds* EngineAds::existing() {
-    return g_instance.get();
-}
+EngineAds* EngineAds::existing() { return eng::Scene::ActivePart<EngineAds>(); }
 
 void EngineAds::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<EngineAds>(*this);
     if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
-}
-
-void EngineAds::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 double EngineAds::Now() const {

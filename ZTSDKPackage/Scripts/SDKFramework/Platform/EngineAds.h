@@ -27,8 +27,8 @@ public:
     static constexpr VideoCardTiming kInterstitialCard{5, 3, false};
     static constexpr VideoCardTiming kRewardedCard{6, 3, true};
 
-    // Created on first use (kept across scene loads); null when no scene exists.
-    static EngineAds* instance();
+    // The service of the active scene, if it has one; the service layer creates it (kept across
+    // scene loads) before the ad adapters that fall back on it.
     static EngineAds* existing();
 
     void Initialize(std::string_view gameId, bool testMode);
@@ -37,7 +37,6 @@ public:
     void Show(std::string_view placement, ShowOptions options = {});
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     struct Placement {

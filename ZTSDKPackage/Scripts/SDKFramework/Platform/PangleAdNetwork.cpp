@@ -5,14 +5,11 @@
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Platform/AndroidActivity.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_instance.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 
 namespace zt::pangle {
 namespace {
-
-eng::SceneInstance<PangleAdNetwork> g_instance;
 
 template <class Listener, class Call>
 void Tell(const WeakListener<Listener>& listener, Call call) {
@@ -112,21 +109,11 @@ void AdNative::LoadExpressBannerAd(const AdSlot& slot, WeakListener<IExpressAdLi
     });
 }
 
-PangleAdNetwork* PangleAdNetwork::instance() {
-    return g_instance.GetOrCreate("PangleAdNetwork");
-}
-
-PangleAdNetwork* PangleAdNetwork::existing() {
-    return g_instance.get();
-}
+PangleAdNetwork* PangleAdNetwork::existing() { return eng::Scene::ActivePart<PangleAdNetwork>(); }
 
 void PangleAdNetwork::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<PangleAdNetwork>(*this);
     if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
-}
-
-void PangleAdNetwork::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 void PangleAdNetwork::Init(const std::function<void(bool, const std::string&)>& callback) {

@@ -88,8 +88,8 @@ public:
     static constexpr VideoCardTiming kFullScreenCard{5, 3, false};
     static constexpr VideoCardTiming kRewardCard{5, 5, true};
 
-    // Created on first use (kept across scene loads); null when no scene exists.
-    static PangleAdNetwork* instance();
+    // The network of the active scene, if it has one; the service layer creates it (kept across
+    // scene loads) before the ad adapters that load from it.
     static PangleAdNetwork* existing();
 
     // Answers at once: the local network is always ready.
@@ -103,7 +103,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     struct PendingAnswer {

@@ -6,7 +6,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_instance.h"
 #include "engine/core/time.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
@@ -18,8 +17,6 @@
 
 namespace zt {
 namespace {
-
-eng::SceneInstance<VideoCard> g_showing;
 
 template <class T>
 T* ComponentAt(const eng::GameObject& root, std::string_view path) {
@@ -48,16 +45,13 @@ VideoCard* VideoCard::Show(eng::Scene& scene, const VideoCardTiming& timing, Clo
     return &card;
 }
 
-VideoCard* VideoCard::Showing() {
-    return g_showing.get();
-}
+VideoCard* VideoCard::Showing() { return eng::Scene::ActivePart<VideoCard>(); }
 
 void VideoCard::Bind(const VideoCardTiming& timing, Closed onClosed) {
     timing_ = timing;
     timing_.closableAfter = std::clamp(timing.closableAfter, 0.0f, timing.duration);
     onClosed_ = std::move(onClosed);
-    if (VideoCard* older = g_showing.get()) g_showing.Release(*older);
-    g_showing.Claim(*this);
+    scene().Register<VideoCard>(*this);
     const eng::GameObject& root = gameObject();
     seconds_ = ComponentAt<eng::Text>(root, "Panel/Countdown/Seconds");
     ring_ = ComponentAt<eng::Image>(root, "Panel/Countdown/Ring");
@@ -104,14 +98,10 @@ std::optional<eng::Vec2> VideoCard::CloseButtonScreenPoint() const {
 void VideoCard::Close() {
     if (closed_ || !closable()) return;
     closed_ = true;
-    g_showing.Release(*this);
+    scene().Release<VideoCard>(*this);
     scene().Destroy(&gameObject());
     // Last: the callback may show the next card.
     if (Closed callback = std::move(onClosed_)) callback(completed());
-}
-
-void VideoCard::OnDestroy() {
-    g_showing.Release(*this);
 }
 
 }  // namespace zt

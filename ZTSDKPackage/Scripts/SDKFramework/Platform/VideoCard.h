@@ -51,7 +51,6 @@ public:
     void Close();
 
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Bind(const VideoCardTiming& timing, Closed onClosed);

@@ -11,7 +11,6 @@
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "engine/core/scene_instance.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/platform/platform.h"
@@ -23,8 +22,6 @@ namespace PD = ParamsDefine;
 using HttpUtils::FormFields;
 
 namespace {
-
-eng::SceneInstance<SDKService> g_instance;
 
 // Ids and names from the server are short; anything longer is a reply of the wrong shape.
 constexpr std::size_t kMaxIdLength = 256;
@@ -65,16 +62,10 @@ struct SDKService::RankCall {
     std::string_view request, reply, failure, unreadableLog, unreadableText;
 };
 
-SDKService* SDKService::instance() {
-    return g_instance.GetOrCreate("SDKService");
-}
-
-SDKService* SDKService::existing() {
-    return g_instance.get();
-}
+SDKService* SDKService::existing() { return eng::Scene::ActivePart<SDKService>(); }
 
 void SDKService::Awake() {
-    g_instance.Claim(*this);
+    scene().Claim<SDKService>(*this);
     if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
     const eng::Platform* platform = scene().Service<eng::Platform>();
     urls_ = PD::ServerUrls(PD::ServerBaseUrl(platform));
@@ -82,10 +73,6 @@ void SDKService::Awake() {
         _uniqueIdentifier1 = _uniqueIdentifier2 = _uniqueIdentifier3 = platform->deviceId();
         _deviceName = platform->deviceName();
     }
-}
-
-void SDKService::OnDestroy() {
-    g_instance.Release(*this);
 }
 
 // Retries wait in real time: a paused game still retries.

@@ -34,9 +34,7 @@ public:
     static constexpr int kLoginRetryLimit = 5;
     static constexpr int kTimedPostMs = 10000;
 
-    // The one client: found or created (on a kept object "SDKService") in the active scene.
-    static SDKService* instance();
-    // The client if one exists; never creates one.
+    // The client of the active scene, if it has one; the service layer's start creates it.
     static SDKService* existing();
 
     std::string _ztAccount;   // the last successful login's account; every ranking call needs it
@@ -44,7 +42,6 @@ public:
     std::string _ztNikename;  // from a login
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // A stored device id calls back (true, id) at once; otherwise registerMobile.

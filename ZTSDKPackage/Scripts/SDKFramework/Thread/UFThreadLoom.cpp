@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -23,8 +22,6 @@ MainThreadQueue& SharedQueue() {
 }
 
 std::atomic<int> g_numThreads{0};
-eng::Ref<UFThreadLoom> g_current;  // main thread only
-bool g_initialized = false;
 
 void RunGuarded(const MainThreadAction& action) {
     if (!action) return;
@@ -37,23 +34,7 @@ void RunGuarded(const MainThreadAction& action) {
 
 }  // namespace
 
-UFThreadLoom* UFThreadLoom::Current() {
-    Initialize();
-    return g_current.get();
-}
-
-UFThreadLoom* UFThreadLoom::existing() {
-    return g_current.get();
-}
-
-void UFThreadLoom::Initialize() {
-    if (g_initialized && g_current) return;
-    eng::Scene* scene = eng::Scene::Active();
-    if (!scene) return;  // nothing is running yet
-    eng::GameObject& object = scene->CreateObject("UFThreadLoom");
-    scene->DontDestroyOnLoad(object);
-    object.AddComponent<UFThreadLoom>();
-}
+UFThreadLoom* UFThreadLoom::existing() { return eng::Scene::ActivePart<UFThreadLoom>(); }
 
 void UFThreadLoom::QueueOnMainThread(MainThreadAction action, float delay) {
     SharedQueue().Post(std::move(action), delay);
@@ -90,28 +71,22 @@ int UFThreadLoom::numThreads() {
 }
 
 void UFThreadLoom::Awake() {
-    g_current = this;
-    g_initialized = true;
+    scene().Register<UFThreadLoom>(*this);
     SharedQueue().SetNow(scene().time().time());
 }
 
 // A dispatcher enabled again takes over only when no other one has.
-void UFThreadLoom::OnEnable() {
-    if (!g_current) g_current = this;
-}
+void UFThreadLoom::OnEnable() { scene().Claim<UFThreadLoom>(*this); }
 
-void UFThreadLoom::OnDisable() {
-    if (g_current == this) g_current.Reset();
-}
+void UFThreadLoom::OnDisable() { scene().Release<UFThreadLoom>(*this); }
 
 void UFThreadLoom::OnDestroy() {
-    if (g_current == this) g_current.Reset();
     // With no dispatcher left, nothing would run what waits; its captures must not outlive the scene.
-    if (!g_current) SharedQueue().Clear();
+    if (!scene().Part<UFThreadLoom>()) SharedQueue().Clear();
 }
 
 void UFThreadLoom::Update() {
-    if (g_current != this) return;
+    if (existing() != this) return;
     MainThreadQueue& queue = SharedQueue();
     const double now = scene().time().time();
     queue.SetNow(now);

@@ -5,7 +5,8 @@
 //
 // The waiting lists are class-wide so that a worker never touches a scene object: what a worker
 // posts before a dispatcher exists waits for the first one; the live dispatcher's destruction
-// drops what is still waiting (nothing is left to run it).
+// drops what is still waiting (nothing is left to run it). The service layer's start sets the
+// dispatcher up; the newest one to wake is the live one.
 #include <atomic>
 #include <functional>
 #include <vector>
@@ -24,13 +25,8 @@ public:
     // Largest number of pool actions running at once.
     static inline std::atomic<int> maxThreads{8};
 
-    // The live dispatcher, set up in the active scene (kept across scene loads) when there is none.
-    // Main thread only; null when no scene exists.
-    static UFThreadLoom* Current();
-    // The live dispatcher, or null; never creates one.
+    // The live dispatcher of the active scene, or null; never creates one. Main thread only.
     static UFThreadLoom* existing();
-    // Sets a dispatcher up once. Main thread only.
-    static void Initialize();
 
     // Callable from any thread. delay <= 0: runs in the dispatcher's next frame, after everything
     // queued before; otherwise once game time reaches now + delay (a time scale of 0 holds it).

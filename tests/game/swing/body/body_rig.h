@@ -11,12 +11,13 @@
 #include "game/swing/body/player_joint.h"
 #include "game/swing/body/upper_arm_joint.h"
 #include "game/swing/player_physx.h"
+#include "tests/support/game_manager_object.h"
 
 namespace vs::testing {
 
 struct BodyRig {
     explicit BodyRig(eng::Scene& scene) {
-        manager = GameManager::instance();
+        manager = &AddGameManager(scene);
         eng::GameObject& root = scene.CreateObject("Figure");
         {
             eng::Scene::ConstructionScope building(scene);

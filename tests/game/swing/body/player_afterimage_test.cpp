@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/body/ghost_trail.h"
+#include "tests/support/game_manager_object.h"
 #include "tests/support/game_scene.h"
 
 namespace vs {
@@ -14,7 +15,7 @@ namespace {
 class PlayerAfterimageTest : public ::testing::Test {
 protected:
     PlayerAfterimageTest() {
-        manager = GameManager::instance();
+        manager = &testing::AddGameManager(game.scene);
         eng::GameObject& figure = game.scene.CreateObject("Figure");
         {
             eng::Scene::ConstructionScope building(game.scene);

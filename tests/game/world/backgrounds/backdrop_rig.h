@@ -14,6 +14,7 @@
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
 #include "game/world/backgrounds/background_changer.h"
+#include "tests/support/game_manager_object.h"
 #include "tests/support/game_scene.h"
 
 namespace vs::testing {
@@ -60,7 +61,7 @@ protected:
     // Declared first: the templates point into it.
     eng::Resources resources{{}};
     GameScene game;
-    GameManager& gm = *GameManager::instance();
+    GameManager& gm = AddGameManager(game.scene);
     CameraControl* camera = nullptr;
     std::shared_ptr<eng::Template> forest = Content("Forest");
     std::shared_ptr<eng::Template> cavern = Content("Cavern");

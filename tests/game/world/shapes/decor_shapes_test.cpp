@@ -5,6 +5,7 @@
 #include "game/world/shapes/stone_shape.h"
 #include "game/world/shapes/stump_shape.h"
 #include "tests/game/world/shapes/shape_rig.h"
+#include "tests/support/game_manager_object.h"
 
 namespace vs {
 namespace {
@@ -43,7 +44,7 @@ protected:
     }
 
     testing::ShapeRig rig;
-    GameManager& gm = *GameManager::instance();
+    GameManager& gm = testing::AddGameManager(rig.game.scene);
 };
 
 TEST_F(DecorShapeTest, StonesAreShapedBeforeTheirFirstFrameAndAnewOnEveryRedraw) {
