@@ -62,7 +62,7 @@ void CountFrameAllocations(benchmark::State& state, bool match) {
     options.autoplay = true;
     testing::GameHarness game(options);
     GameManager* gm = GameManager::existing();
-    const auto* map = gm ? dynamic_cast<const MapCreater*>(gm->mapCreater) : nullptr;
+    const auto* map = gm ? dynamic_cast<const MapCreater*>(eng::Scene::ActivePart<MapPort>()) : nullptr;
     const RunTrace* trace = game.scene().FindObjectOfType<RunTrace>(true);
     if (!game.ok() || !map || !trace) {
         state.SkipWithError("the game did not start");

@@ -2,6 +2,7 @@
 // player's and three opponents' swings, their state machines, name tags and contacts.
 #include <benchmark/benchmark.h>
 
+#include "game/ai/ai_match.h"
 #include "game/flow/game_manager.h"
 #include "game/game_install.h"
 #include "tests/support/game_harness.h"
@@ -22,7 +23,7 @@ void MatchRunFrame(benchmark::State& state) {
     gm->StartGame();
     // The three opponents come within nine seconds; the countdown takes two more.
     game.Step(12 * 60);
-    if (gm->ai.size() != 3) {
+    if (vs::MatchOpponents(game.scene()).size() != 3) {
         state.SkipWithError("the opponents did not come");
         return;
     }

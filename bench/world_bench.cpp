@@ -13,7 +13,7 @@ namespace {
 void GenerateCycle(benchmark::State& state) {
     vs::testing::GameHarness game;
     vs::GameManager* gm = vs::GameManager::existing();
-    auto* map = dynamic_cast<vs::MapCreater*>(gm->mapCreater);
+    auto* map = eng::Scene::ActivePart<vs::MapCreater>();
     gm->SetMapType(static_cast<vs::MapType>(state.range(0)));
     map->Recreate();
     game.Step();
@@ -37,12 +37,12 @@ void RunFrameAt2000m(benchmark::State& state) {
     options.autoplay = true;
     vs::testing::GameHarness game(options);
     vs::GameManager* gm = vs::GameManager::existing();
-    auto* map = dynamic_cast<vs::MapCreater*>(gm->mapCreater);
+    auto* map = eng::Scene::ActivePart<vs::MapCreater>();
     game.Step(60);
     // Build the world up to 2,000 m and put the run there.
     while (map->currentDistance < 2100) map->CreateCycle();
-    gm->rope->Break();
-    if (vs::PlayerPhysx* body = gm->playerPhysx.get()) {
+    eng::Scene::ActivePart<vs::Rope>()->Break();
+    if (vs::PlayerPhysx* body = eng::Scene::ActivePart<vs::PlayerPhysx>()) {
         body->SetPosition({2000, 8});
         body->SetVelocity({0.2f, 0.1f});
         body->DoProjectileMotion();

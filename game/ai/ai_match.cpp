@@ -12,16 +12,19 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/swing/camera_control.h"
+#include "game/swing/player_control.h"
 
 namespace vs {
 
-void AIMatch::Awake() {
-    if (GameManager* gm = GameManager::existing()) gm->match = this;
+const std::vector<eng::Ref<AIControl>>& MatchOpponents(const eng::Scene& scene) {
+    static const std::vector<eng::Ref<AIControl>> none;
+    const AIMatch* match = scene.Part<AIMatch>();
+    return match ? match->opponents() : none;
 }
 
-void AIMatch::OnDestroy() {
-    GameManager* gm = GameManager::existing();
-    if (gm && gm->match == this) gm->match = nullptr;
+void AIMatch::Awake() {
+    scene().Register<AIMatch>(*this);
+    scene().Register<MatchPort>(*this);
 }
 
 eng::Routine AIMatch::CreateAI() {
@@ -39,8 +42,7 @@ eng::Routine AIMatch::SeekOpponents(eng::Ref<AIMatch> match) {
         if (!self || !gm) co_return;
         AIControl* opponent = self->Spawn(*gm, i);
         if (!opponent) continue;
-        gm->ai.push_back(opponent);
-        if (gm->gameUI) gm->gameUI->CreateRoleInfo(opponent);
+        self->Join(*opponent);
         opponent->level = RandomLevel(*random);
     }
 }
@@ -70,35 +72,36 @@ AIControl* AIMatch::Spawn(GameManager& gm, int index) {
     return control;
 }
 
+void AIMatch::Join(AIControl& opponent) {
+    opponents_.push_back(&opponent);
+    onOpponentJoined.Raise(opponents_.back());
+}
+
 void AIMatch::DestroyOpponents() {
-    GameManager* gm = GameManager::existing();
-    if (!gm) return;
-    for (const eng::Ref<AIControl>& opponent : gm->ai) {
+    for (const eng::Ref<AIControl>& opponent : opponents_) {
         AIControl* control = opponent.get();
         if (!control) continue;
         eng::Transform* parent = control->transform().parent();
         scene().Destroy(parent ? &parent->gameObject() : &control->gameObject());
     }
-    FollowWithCamera(gm->ai.size());
+    FollowWithCamera(opponents_.size());
+    opponents_.clear();
 }
 
 void AIMatch::FollowWithCamera(std::size_t index) {
-    GameManager* gm = GameManager::existing();
-    CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
+    CameraControl* camera = scene().Part<CameraControl>();
     if (!camera) return;
-    if (index < gm->ai.size()) {
-        camera->player = gm->ai[index];
+    if (index < opponents_.size()) {
+        camera->player = opponents_[index];
     } else {
-        camera->player = gm->playerControl;
+        camera->player = scene().Part<PlayerControl>();
     }
 }
 
 std::vector<OpponentStanding> AIMatch::Standings() const {
     std::vector<OpponentStanding> standings;
-    const GameManager* gm = GameManager::existing();
-    if (!gm) return standings;
-    standings.reserve(gm->ai.size());
-    for (const eng::Ref<AIControl>& opponent : gm->ai) {
+    standings.reserve(opponents_.size());
+    for (const eng::Ref<AIControl>& opponent : opponents_) {
         if (const AIControl* control = opponent.get()) standings.push_back({control->transform().position().x, control->isDead});
     }
     return standings;

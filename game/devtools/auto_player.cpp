@@ -160,10 +160,10 @@ void AutoPlayer::ReplyToWindow(eng::Input& input, eng::GameObject& top) {
 }
 
 void AutoPlayer::PlayRun(eng::Input& input, GameManager& gm) {
-    const CameraControl* cameraControl = gm.cameraControl.get();
+    const CameraControl* cameraControl = scene().Part<CameraControl>();
     const eng::Camera* camera = cameraControl ? cameraControl->mainCamera() : nullptr;
-    PlayerPhysx* body = gm.playerPhysx.get();
-    const Rope* rope = gm.rope.get();
+    PlayerPhysx* body = scene().Part<PlayerPhysx>();
+    const Rope* rope = scene().Part<Rope>();
     if (!camera || !body || !rope || gm.isDead) return;
     const eng::Vec2 screen = camera->screenSize();
     if (gm.isWaiting) {
@@ -176,7 +176,7 @@ void AutoPlayer::PlayRun(eng::Input& input, GameManager& gm) {
         if (ShouldLetGo(*body, *rope)) Tap(input, {screen.x * 0.5f, screen.y * 0.5f});
         return;
     }
-    const PlayerControl* control = gm.playerControl.get();
+    const PlayerControl* control = scene().Part<PlayerControl>();
     const float toGround = control ? control->groundDistance() : -1;
     const float groundY = toGround >= 0 ? body->position().y - toGround : 0;
     eng::Vec2 target;

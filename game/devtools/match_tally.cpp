@@ -3,6 +3,7 @@
 #include "engine/core/guarded.h"
 #include "engine/core/transform.h"
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
 #include "game/flow/game_manager.h"
 
 namespace vs {
@@ -36,7 +37,7 @@ void MatchTally::OnPlayerDeath() {
     const GameManager* gm = watched_.get();
     if (!gm || !gm->isAIMode || matches_ == 0) return;
     std::vector<float> opponentsX;
-    for (const eng::Ref<AIControl>& opponent : gm->ai) {
+    for (const eng::Ref<AIControl>& opponent : MatchOpponents(scene())) {
         if (const AIControl* o = opponent.get()) opponentsX.push_back(o->transform().position().x);
     }
     const int place = PlaceAmong(gm->distance(), opponentsX);

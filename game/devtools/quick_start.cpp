@@ -1,5 +1,6 @@
 #include "game/devtools/quick_start.h"
 
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/window_names.h"
 #include "game/progress/game_save.h"
@@ -22,8 +23,8 @@ void QuickStart::LateUpdate() {
     started_ = true;
     GameManager* gm = GameManager::existing();
     if (!gm) return;
-    if (gm->windows) gm->windows->CloseAllAndShow(WindowName::GameUI);
-    if (CameraControl* camera = gm->cameraControl.get()) camera->SetBackgroundEffect(false);
+    if (WindowPort* windows = scene().Part<WindowPort>()) windows->CloseAllAndShow(WindowName::GameUI);
+    if (CameraControl* camera = scene().Part<CameraControl>()) camera->SetBackgroundEffect(false);
     // As after a restart: the start routine holds the run until the first tap.
     gm->isWaiting = true;
     gm->RestartCallback();

@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
 #include "game/ai/ai_player_state_machine.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
@@ -21,10 +22,10 @@ const char* RopeState(const Rope* rope) {
 }
 
 // Each opponent of the match: where it is, what it is doing and whether it has fallen.
-void WriteOpponents(std::FILE* file, const GameManager& gm) {
+void WriteOpponents(std::FILE* file, const eng::Scene& scene) {
     std::fputs(",\"ai\":[", file);
     const char* separator = "";
-    for (const eng::Ref<AIControl>& opponent : gm.ai) {
+    for (const eng::Ref<AIControl>& opponent : MatchOpponents(scene)) {
         const AIControl* o = opponent.get();
         if (!o) continue;
         const eng::Vec3 p = o->transform().position();
@@ -59,9 +60,9 @@ void RunTrace::LateUpdate() {
     bestDistance_ = std::max(bestDistance_, gm->distance());
     maxCombo_ = std::max(maxCombo_, gm->maxCombo());
     if (!file_) return;
-    const PlayerPhysx* body = gm->playerPhysx.get();
-    const Rope* rope = gm->rope.get();
-    const CameraControl* camera = gm->cameraControl.get();
+    const PlayerPhysx* body = scene().Part<PlayerPhysx>();
+    const Rope* rope = scene().Part<Rope>();
+    const CameraControl* camera = scene().Part<CameraControl>();
     const eng::Vec2 p = body ? body->position() : eng::Vec2{};
     const eng::Vec2 v = body ? body->velocity() : eng::Vec2{};
     const eng::Vec2 origin = rope ? rope->origin : eng::Vec2{};
@@ -74,7 +75,7 @@ void RunTrace::LateUpdate() {
                  RopeState(rope), rope ? rope->length : 0.0f, origin.x, origin.y, gm->combo(), gm->comboBuff(),
                  gm->distance(), gm->isPause ? "true" : "false", gm->isWaiting ? "true" : "false",
                  gm->isDead ? "true" : "false", cam.x, cam.y, scene().objectCount());
-    WriteOpponents(file_, *gm);
+    WriteOpponents(file_, scene());
 }
 
 void RunTrace::Watch() {

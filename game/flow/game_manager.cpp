@@ -19,16 +19,30 @@
 
 namespace vs {
 
+RopePort* GameManager::ropePort() const { return scene().Part<RopePort>(); }
+MotionPort* GameManager::motionPort() const { return scene().Part<MotionPort>(); }
+CameraPort* GameManager::cameraPort() const { return scene().Part<CameraPort>(); }
+HudPort* GameManager::hudPort() const { return scene().Part<HudPort>(); }
+MapPort* GameManager::mapPort() const { return scene().Part<MapPort>(); }
+WindowPort* GameManager::windowPort() const { return scene().Part<WindowPort>(); }
+MatchPort* GameManager::matchPort() const { return scene().Part<MatchPort>(); }
+
+std::size_t GameManager::OpponentCount() const {
+    const MatchPort* match = matchPort();
+    return match ? match->opponentCount() : 0;
+}
+
 GameManager* GameManager::existing() { return eng::Scene::ActivePart<GameManager>(); }
 
 GameSave* GameManager::save() { return GameSave::existing(); }
 
 bool GameManager::IsGuideActive() const {
-    return windows && windows->HasWindow(WindowName::GuideUI) && save() && !save()->finishGuide();
+    const WindowPort* stack = windowPort();
+    return stack && stack->HasWindow(WindowName::GuideUI) && save() && !save()->finishGuide();
 }
 
 BodyPort* GameManager::playerBody() const {
-    const eng::GameObject* p = player.get();
+    const eng::GameObject* p = player_.get();
     return p ? p->GetComponent<BodyPort>() : nullptr;
 }
 
@@ -54,34 +68,34 @@ void GameManager::LoadCatalogues() {
 }
 
 void GameManager::Start() {
-    if (windows) windows->ShowUI(WindowName::MainMenuUI);
+    if (WindowPort* stack = windowPort()) stack->ShowUI(WindowName::MainMenuUI);
     PlayMenuBGM();
     SetRope(save() ? save()->currentRope() : 0);
     SetRole(save() ? save()->currentRole() : 0);
-    if (mapCreater) mapCreater->InitializationCreate();
+    if (MapPort* map = mapPort()) map->InitializationCreate();
 }
 
 void GameManager::SetDistance(float value) {
     run_.tally().distance = value;
     segment_ = SegmentReached(segment_, value);
-    if (gameUI) gameUI->SetDistance(value);
+    if (HudPort* ui = hudPort()) ui->SetDistance(value);
 }
 
 float GameManager::pursuerSpeed() const { return PursuerSpeedIn(segment_); }
 
 bool GameManager::PlayerIsSprinting() const {
-    const MotionPort* body = playerPhysx.port();
+    const MotionPort* body = motionPort();
     return body && body->isSprinting();
 }
 
 void GameManager::SetSpecialThing(int value) {
     run_.tally().specialThing = value;
-    if (gameUI && !PlayerIsSprinting()) gameUI->SetSpecialThing(value);
+    if (HudPort* ui = hudPort(); ui && !PlayerIsSprinting()) ui->SetSpecialThing(value);
 }
 
 void GameManager::SetSnail(int value) {
     run_.tally().snail = value;
-    if (gameUI && !PlayerIsSprinting()) gameUI->SetSnail(value);
+    if (HudPort* ui = hudPort(); ui && !PlayerIsSprinting()) ui->SetSnail(value);
 }
 
 void GameManager::SetMapType(MapType value) {
@@ -101,7 +115,7 @@ void GameManager::SetCombo(int value) {
         SetComboBuff(value);
     }
     combo_ = value;
-    if (gameUI) gameUI->ShowCombo(value);
+    if (HudPort* ui = hudPort()) ui->ShowCombo(value);
     onComboChanged.Raise(value);
 }
 
@@ -125,7 +139,7 @@ void GameManager::SetRope(int id) {
         return;
     }
     ropeItem_ = *item;
-    if (RopePort* r = rope.port()) r->SetRope(*ropeItem_);
+    if (RopePort* r = ropePort()) r->SetRope(*ropeItem_);
 }
 
 void GameManager::SetRole(int id) {
@@ -140,7 +154,7 @@ void GameManager::SetRole(int id) {
     if (!loaded) return;
     roleItem_ = *item;
     playerTemplate_ = std::move(loaded);
-    scene().Destroy(player.get());
+    scene().Destroy(player_.get());
     SpawnPlayer();
     PreparationDisplay(0);
 }
@@ -149,22 +163,26 @@ void GameManager::SpawnPlayer() {
     if (!playerTemplate_) return;
     eng::GameObject* created = eng::Instantiate(scene(), *playerTemplate_, nullptr, {0, 0, 0});
     if (!created) return;
-    // The character's parts registered themselves, and met the rope and the camera, while waking.
-    player = created;
-    playerTrans = &created->transform();
-    if (mapCreater) mapCreater->SetPlayer(playerTrans.get());
+    // The character's parts listed themselves, and met the rope and the camera, while waking.
+    AdoptPlayer(*created);
+}
+
+void GameManager::AdoptPlayer(eng::GameObject& character) {
+    player_ = &character;
+    playerTrans_ = &character.transform();
+    if (MapPort* map = mapPort()) map->SetPlayer(playerTrans_.get());
 }
 
 void GameManager::PreparationDisplay(float xPos) {
-    if (RopePort* r = rope.port()) r->DisplayRope({xPos, RopeHeight});
+    if (RopePort* r = ropePort()) r->DisplayRope({xPos, RopeHeight});
 }
 
 void GameManager::StartGame() {
-    if (mapCreater) mapCreater->Recreate();
+    if (MapPort* map = mapPort()) map->Recreate();
     isWaiting = false;
     // One run at a time: a start still waiting for its tap gives way.
-    if (startRoutine) StopRoutine(startRoutine);
-    startRoutine = StartRoutine(StartGameCorou());
+    if (startRoutine_) StopRoutine(startRoutine_);
+    startRoutine_ = StartRoutine(StartGameCorou());
     PlayMapBGM(MapType::Forest);
 }
 
@@ -179,47 +197,47 @@ eng::Routine GameManager::StartGameCorou() {
     co_await CheckClick();
     if (isAIMode) {
         // A revival goes on racing the opponents it has; only a new match seeks them.
-        if (ai.empty()) {
-            if (gameUI) gameUI->ShowFinding(true);
+        if (OpponentCount() == 0) {
+            if (HudPort* ui = hudPort()) ui->ShowFinding(true);
             co_await CreateAI();
         }
-        if (CameraPort* camera = cameraControl.port()) camera->LerpMove();
-        if (gameUI) {
-            gameUI->ShowFinding(false);
-            co_await gameUI->Countdown();
+        if (CameraPort* camera = cameraPort()) camera->LerpMove();
+        if (HudPort* ui = hudPort()) {
+            ui->ShowFinding(false);
+            co_await ui->Countdown();
         }
     } else {
-        if (IsGuideActive()) windows->ShowUI(WindowName::GuideUI);
-        if (CameraPort* camera = cameraControl.port()) camera->LerpMove();
+        if (IsGuideActive()) windowPort()->ShowUI(WindowName::GuideUI);
+        if (CameraPort* camera = cameraPort()) camera->LerpMove();
     }
     CreatePursuer();
-    startRoutine.Reset();
+    startRoutine_.Reset();
     isGaming = true;
     isDead = false;
     isPause = false;
     Physx::Pause = false;
-    if (MotionPort* body = playerPhysx.port()) body->PushOff();
+    if (MotionPort* body = motionPort()) body->PushOff();
     onStart.Raise();
     if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
 }
 
 eng::Routine GameManager::CreateAI() {
-    if (match) co_await match->CreateAI();
+    if (MatchPort* match = matchPort()) co_await match->CreateAI();
 }
 
 void GameManager::ClearAI() {
-    if (ai.empty()) return;
-    if (match) match->DestroyOpponents();
-    ai.clear();
-    cameraIndex = 0;
-    if (gameUI) gameUI->DestroyRoleInfo();
+    if (OpponentCount() == 0) return;
+    matchPort()->DestroyOpponents();
+    cameraIndex_ = 0;
+    if (HudPort* ui = hudPort()) ui->DestroyRoleInfo();
 }
 
 void GameManager::SwitchCamera() {
-    if (ai.empty() || !match) return;
-    const auto index = static_cast<std::size_t>(cameraIndex);
-    match->FollowWithCamera(index);
-    cameraIndex = index >= ai.size() ? 0 : cameraIndex + 1;
+    const std::size_t opponents = OpponentCount();
+    if (opponents == 0) return;
+    const auto index = static_cast<std::size_t>(cameraIndex_);
+    matchPort()->FollowWithCamera(index);
+    cameraIndex_ = index >= opponents ? 0 : cameraIndex_ + 1;
 }
 
 void GameManager::SetPause(bool pause) {
@@ -230,7 +248,7 @@ void GameManager::SetPause(bool pause) {
 }
 
 void GameManager::PlayerSprint(bool isStart) {
-    MotionPort* body = playerPhysx.port();
+    MotionPort* body = motionPort();
     if (isStart) {
         if (!body || body->isSprinting()) return;
         ++run_.tally().sprints;
@@ -239,29 +257,29 @@ void GameManager::PlayerSprint(bool isStart) {
             limbs->DoSprintMotion();
             limbs->PlaySprint();
         }
-        if (gameUI) gameUI->DestroyWarning();
-        if (mapCreater) mapCreater->DestroyBullet();
-        if (CameraPort* camera = cameraControl.port()) camera->SetEffectCamera(true);
+        if (HudPort* ui = hudPort()) ui->DestroyWarning();
+        if (MapPort* map = mapPort()) map->DestroyBullet();
+        if (CameraPort* camera = cameraPort()) camera->SetEffectCamera(true);
         if (!isAIMode) isPause = true;
         return;
     }
-    if (gameUI) gameUI->ShowSprintButton(false);
+    if (HudPort* ui = hudPort()) ui->ShowSprintButton(false);
     if (BodyPort* limbs = playerBody()) limbs->StopAniamtion();
     if (body) body->DoProjectileMotion();
     if (isPause) {
         isPause = false;
-        if (CameraPort* camera = cameraControl.port()) camera->SetEffectCamera(false);
+        if (CameraPort* camera = cameraPort()) camera->SetEffectCamera(false);
     }
     onSpriteEnd.Raise();
 }
 
 void GameManager::PlayerSlow(bool isStart) {
-    MotionPort* body = playerPhysx.port();
+    MotionPort* body = motionPort();
     if (!body) return;
     if (isStart) {
         if (body->isSlowed()) return;
         body->StartSlow();
-        if (gameUI) gameUI->SetSnail(-1);
+        if (HudPort* ui = hudPort()) ui->SetSnail(-1);
         onSlow.Raise();
     } else if (body->isSlowed()) {
         body->StopSlow();

@@ -1,6 +1,7 @@
 #pragma once
-// The hub of the game scene: the state of the current run, the content catalogues, references to
-// the scene's main parts, and the events the other parts follow.
+// The hub of the game scene: the state of the current run, the content catalogues and the events
+// the other parts follow. It drives the scene's other parts only through their ports (ports.h),
+// which each part lists in the scene itself.
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,7 +14,6 @@
 #include "game/flow/catalogues.h"
 #include "game/flow/frame_order.h"
 #include "game/flow/map_type.h"
-#include "game/flow/part_ref.h"
 #include "game/flow/ports.h"
 #include "game/flow/run_ledger.h"
 #include "game/progress/sound_item.h"
@@ -26,13 +26,8 @@ class Transform;
 
 namespace vs {
 
-class Rope;
-class PlayerPhysx;
-class PlayerControl;
-class CameraControl;
 class BodyPort;
 class GameSave;
-class AIControl;
 
 class GameManager : public eng::Behaviour {
 public:
@@ -52,11 +47,8 @@ public:
     bool isPause = false;
     bool isWaiting = false;
     bool isAIMode = false;
-    eng::RoutineHandle startRoutine;
-    // The opponents of the current match, in the order they came; empty outside a match.
-    std::vector<eng::Ref<AIControl>> ai;
-    // Whom the camera switch follows next: opponents 0, 1, ... then the player again.
-    int cameraIndex = 0;
+    // How many opponents the current match has had; 0 outside a match.
+    std::size_t OpponentCount() const;
 
     eng::Event<> onStart;
     eng::Event<bool> onPause;
@@ -79,19 +71,12 @@ public:
     const std::optional<RoleItem>& roleItem() const { return roleItem_; }
     const std::optional<RopeItem>& ropeItem() const { return ropeItem_; }
 
-    // Scene parts; each registers itself when it is created (and the ports unregister when
-    // destroyed). The controller drives the typed parts only through their ports.
-    PartRef<Rope, RopePort> rope;
-    eng::Ref<eng::GameObject> player;
-    eng::Ref<eng::Transform> playerTrans;
-    PartRef<PlayerPhysx, MotionPort> playerPhysx;
-    eng::Ref<PlayerControl> playerControl;
-    PartRef<CameraControl, CameraPort> cameraControl;
-    eng::Ref<eng::GameObject> currPursuer;
-    HudPort* gameUI = nullptr;
-    MapPort* mapCreater = nullptr;
-    WindowPort* windows = nullptr;
-    MatchPort* match = nullptr;
+    // The player's character and the pursuer, as the controller created them.
+    const eng::Ref<eng::GameObject>& player() const { return player_; }
+    const eng::Ref<eng::Transform>& playerTrans() const { return playerTrans_; }
+    const eng::Ref<eng::GameObject>& currPursuer() const { return currPursuer_; }
+    // Makes an object the player's character: what the controller does with each one it creates.
+    void AdoptPlayer(eng::GameObject& character);
 
     float distance() const { return run_.tally().distance; }
     void SetDistance(float value);
@@ -163,6 +148,15 @@ public:
     void Start() override;
 
 private:
+    // The scene's parts the controller drives; a scene may lack any of them.
+    RopePort* ropePort() const;
+    MotionPort* motionPort() const;
+    CameraPort* cameraPort() const;
+    HudPort* hudPort() const;
+    MapPort* mapPort() const;
+    WindowPort* windowPort() const;
+    MatchPort* matchPort() const;
+
     eng::Routine StartGameCorou();
     eng::Routine CheckClick();
     eng::Routine CreateAI();
@@ -177,6 +171,12 @@ private:
     // Glides the camera to the rope, or to where it would hang, then starts the run routine.
     void MoveCameraToRope(eng::Vec2 withoutRope);
 
+    eng::Ref<eng::GameObject> player_;
+    eng::Ref<eng::Transform> playerTrans_;
+    eng::Ref<eng::GameObject> currPursuer_;
+    eng::RoutineHandle startRoutine_;
+    // Whom the camera switch follows next: opponents 0, 1, ... then the player again.
+    int cameraIndex_ = 0;
     RunLedger run_;
     int segment_ = 1;
     int playCount_ = 0;

@@ -29,7 +29,7 @@ void GameManager::PlayerDeath() {
 
 eng::Routine GameManager::ShowGameOverUI() {
     co_await eng::Seconds{1.5f};
-    if (windows) windows->ShowUI(reviveTime() == 0 ? WindowName::ReviveUI : WindowName::GameOverUI);
+    if (WindowPort* stack = windowPort()) stack->ShowUI(reviveTime() == 0 ? WindowName::ReviveUI : WindowName::GameOverUI);
 }
 
 const RunResult& GameManager::FinishRun() {
@@ -38,7 +38,7 @@ const RunResult& GameManager::FinishRun() {
     RunResult result = DecideRunResult(run_.tally(), mapType_, save());
     result.isMatch = isAIMode;
     eng::Random* random = scene().Service<eng::Random>();
-    if (isAIMode && match && random) {
+    if (const MatchPort* match = matchPort(); isAIMode && match && random) {
         const OpponentClasses classes = ClassifyOpponents(distance(), match->Standings());
         result.place = DecideMatchPlace(classes, GameParameter::aiCount, *random);
     }
@@ -57,7 +57,8 @@ float GameManager::ResumePointAfter(float x) const {
     const WorldHit hit = CastRay(scene(), {x, 5}, {1, 0}, 100, LinkableMask());
     if (hit) return hit.point.x;
     // Nothing hookable within reach: hang at the next building the map knows of, else in place.
-    const float next = mapCreater ? mapCreater->NextBuildingAfter(x) : -1;
+    const MapPort* map = mapPort();
+    const float next = map ? map->NextBuildingAfter(x) : -1;
     return next >= 0 ? next : x;
 }
 
@@ -66,15 +67,15 @@ void GameManager::Revive() {
     isWaiting = true;
     ++run_.tally().revives;
     SetTouchPursuer(false);
-    const eng::Transform* t = playerTrans.get();
+    const eng::Transform* t = playerTrans_.get();
     const float resumeX = ResumePointAfter(t ? t->position().x : 0);
     CreateNewPlayer();
     PreparationDisplay(resumeX);
-    if (gameUI) gameUI->DestroyWarning();
-    if (mapCreater) mapCreater->DestroyBullet();
+    if (HudPort* ui = hudPort()) ui->DestroyWarning();
+    if (MapPort* map = mapPort()) map->DestroyBullet();
     MoveCameraToRope({resumeX, RopeHeight});
     CreatePursuer();
-    if (gameUI) gameUI->RefreshDistanceBar();
+    if (HudPort* ui = hudPort()) ui->RefreshDistanceBar();
 }
 
 void GameManager::ResetRunCounters() {
@@ -87,8 +88,8 @@ void GameManager::ResetRunCounters() {
 }
 
 void GameManager::Restart() {
-    const eng::Transform* t = playerTrans.get();
-    if (isDead && mapCreater && t) mapCreater->CreateTombstone(t->position().x);
+    const eng::Transform* t = playerTrans_.get();
+    if (MapPort* map = mapPort(); isDead && map && t) map->CreateTombstone(t->position().x);
     RefreshGameSave();
     if (isAIMode) {
         ClearAI();
@@ -102,9 +103,9 @@ void GameManager::Restart() {
     CreateNewPlayer();
     CreateNewMap();
     CreatePursuer();
-    if (gameUI) {
-        gameUI->DestroyWarning();
-        gameUI->ResetDistanceBar();
+    if (HudPort* ui = hudPort()) {
+        ui->DestroyWarning();
+        ui->ResetDistanceBar();
     }
     PreparationDisplay(0);
     MoveCameraToRope({0, RopeHeight});
@@ -112,35 +113,35 @@ void GameManager::Restart() {
 }
 
 void GameManager::MoveCameraToRope(eng::Vec2 withoutRope) {
-    CameraPort* camera = cameraControl.port();
+    CameraPort* camera = cameraPort();
     if (!camera) return;
-    const RopePort* r = rope.port();
+    const RopePort* r = ropePort();
     // The camera's routine may outlive the controller (a scene change mid-glide).
     camera->CameraToPlayerPos(r ? r->hangPoint() : withoutRope, eng::Guarded(Life(), [this] { RestartCallback(); }));
 }
 
 void GameManager::RestartCallback() {
-    if (startRoutine) StopRoutine(startRoutine);
-    startRoutine = StartRoutine(StartGameCorou());
+    if (startRoutine_) StopRoutine(startRoutine_);
+    startRoutine_ = StartRoutine(StartGameCorou());
 }
 
 void GameManager::ReturnToMainMenu() {
     isPause = true;
     isWaiting = true;
     SetTouchPursuer(false);
-    const eng::Transform* t = playerTrans.get();
-    if (isDead && mapCreater && t) mapCreater->CreateTombstone(t->position().x);
+    const eng::Transform* t = playerTrans_.get();
+    if (MapPort* map = mapPort(); isDead && map && t) map->CreateTombstone(t->position().x);
     ClearAI();
     RefreshGameSave();
     CreateNewPlayer();
     CreateNewMap();
     CreatePursuer();
     PreparationDisplay(0);
-    if (CameraPort* camera = cameraControl.port()) {
+    if (CameraPort* camera = cameraPort()) {
         camera->CameraToMenuPos(eng::Guarded(Life(), [this] { ReturnMainMenuCallback(); }));
     }
     ResetRunCounters();
-    if (windows) windows->CloseAllAndShow(WindowName::MainMenuUI);
+    if (WindowPort* stack = windowPort()) stack->CloseAllAndShow(WindowName::MainMenuUI);
     onReturnMenu.Raise();
     if (eng::Resources* resources = scene().Service<eng::Resources>()) resources->UnloadUnusedAssets();
 }
@@ -157,30 +158,30 @@ void GameManager::ReturnMainMenuCallback() {
 void GameManager::RefreshGameSave() { run_.Commit(save()); }
 
 void GameManager::CreateNewPlayer() {
-    scene().Destroy(player.get());
+    scene().Destroy(player_.get());
     SpawnPlayer();
-    if (RopePort* r = rope.port()) r->Break();
+    if (RopePort* r = ropePort()) r->Break();
     isDead = false;
 }
 
 void GameManager::CreatePursuer() {
-    const eng::Transform* t = playerTrans.get();
+    const eng::Transform* t = playerTrans_.get();
     if (!t) return;
     const eng::Vec3 p = t->position();
-    if (const eng::GameObject* existing = currPursuer.get();
+    if (const eng::GameObject* existing = currPursuer_.get();
         existing && p.x - existing->transform().position().x >= GameParameter::pursuerInitialDistance) {
         return;
     }
-    scene().Destroy(currPursuer.get());
-    currPursuer.Reset();
+    scene().Destroy(currPursuer_.get());
+    currPursuer_.Reset();
     if (!pursuerTemplate_) return;
     eng::GameObject* created =
         eng::Instantiate(scene(), *pursuerTemplate_, nullptr, {p.x - GameParameter::pursuerInitialDistance, p.y, p.z});
-    if (created) currPursuer = created;
+    if (created) currPursuer_ = created;
 }
 
 void GameManager::CreateNewMap() {
-    if (mapCreater) mapCreater->Recreate();
+    if (MapPort* map = mapPort()) map->Recreate();
 }
 
 }  // namespace vs

@@ -22,7 +22,6 @@ class GameObject;
 namespace vs {
 
 struct RopeItem;
-class AIControl;
 
 // The in-run HUD.
 class HudPort {
@@ -40,8 +39,7 @@ public:
     virtual void RefreshDistanceBar() = 0;
     // Warns of a bullet at a height; calls back when the warning ends.
     virtual void ShowWarnning(float height, float seconds, std::function<void()> done) = 0;
-    // The name tag of a match opponent, and the end of all of them.
-    virtual void CreateRoleInfo(const eng::Ref<AIControl>& opponent) = 0;
+    // Removes the name tags of a match's opponents.
     virtual void DestroyRoleInfo() = 0;
 };
 
@@ -102,9 +100,11 @@ namespace vs {
 class MatchPort {
 public:
     virtual ~MatchPort() = default;
-    // Seeks the opponents one after another, adding each to the controller's list as it comes.
+    // Seeks the opponents one after another, each joining the match as it comes.
     virtual eng::Routine CreateAI() = 0;
-    // Removes every opponent of the controller's list, whole.
+    // The opponents that joined the match, gone ones included.
+    virtual std::size_t opponentCount() const = 0;
+    // Removes every opponent, whole, and ends the match's list.
     virtual void DestroyOpponents() = 0;
     // The camera follows that opponent of the list, or the player for an index past its end.
     virtual void FollowWithCamera(std::size_t index) = 0;

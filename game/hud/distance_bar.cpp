@@ -56,13 +56,13 @@ void DistanceBar::RefreshIcon() {
     const GameManager* gm = GameManager::existing();
     if (!gm) return;
     if (gm->distanceSegment() != segment_) ShowSegment(gm->distanceSegment());
-    const eng::Transform* player = gm->playerTrans.get();
+    const eng::Transform* player = gm->playerTrans().get();
     if (eng::RectTransform* icon = playerIcon.get(); icon && player) {
         Place(*icon, SegmentRate(player->position().x, segment_), playerIconY_);
     }
     eng::RectTransform* icon = pursuerIcon.get();
     if (!icon) return;
-    const eng::GameObject* pursuer = gm->currPursuer.get();
+    const eng::GameObject* pursuer = gm->currPursuer().get();
     const float rate = pursuer ? SegmentRate(pursuer->transform().position().x, segment_) : 0;
     icon->gameObject().SetActive(rate > 0);
     if (rate > 0) Place(*icon, rate, pursuerIconY_);

@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/ai/ai_match.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/physx.h"
 #include "game/flow/window_names.h"
@@ -31,13 +32,18 @@ eng::Vec2 GameUI::size() const {
 }
 
 void GameUI::Awake() {
+    scene().Register<GameUI>(*this);
+    scene().Register<HudPort>(*this);
     if (const GameSave* save = GameManager::save()) CoinListen(save->coin());
+    if (AIMatch* match = scene().Part<AIMatch>()) {
+        opponentJoined_ = match->onOpponentJoined.Listen(
+            eng::Guarded(Life(), [this](const eng::Ref<AIControl>& opponent) { CreateRoleInfo(opponent); }));
+    }
     GameManager* gm = GameManager::existing();
     if (!gm) return;
-    gm->gameUI = this;
     if (gm->isAIMode) SetShown(restartButton.get(), false);
     // Only a match has opponents to follow.
-    SetShown(switchCameraButton.get(), !gm->ai.empty());
+    SetShown(switchCameraButton.get(), gm->OpponentCount() > 0);
 }
 
 void GameUI::Start() {
@@ -60,8 +66,8 @@ void GameUI::Start() {
     }
     if (GameManager* gm = GameManager::existing()) {
         paused_ = gm->onPause.Listen(eng::Guarded(Life(), [this](bool paused) {
-            const GameManager* game = GameManager::existing();
-            ShowPausedInPlace(paused && !(game && game->windows && game->windows->HasWindow(WindowName::PauseUI)));
+            const WindowPort* windows = scene().Part<WindowPort>();
+            ShowPausedInPlace(paused && !(windows && windows->HasWindow(WindowName::PauseUI)));
         }));
         // A restart and a new run clear the pause without announcing it.
         restarted_ = gm->onRestart.Listen(eng::Guarded(Life(), [this] { ShowPausedInPlace(false); }));
@@ -74,10 +80,6 @@ void GameUI::ShowPausedInPlace(bool paused) {
     if (eng::GameObject* mark = pausedMark.get()) mark->SetActive(paused);
 }
 
-void GameUI::OnDestroy() {
-    GameManager* gm = GameManager::existing();
-    if (gm && gm->gameUI == this) gm->gameUI = nullptr;
-}
 
 void GameUI::SetDistance(float distance) {
     char buffer[32];
@@ -131,7 +133,7 @@ void GameUI::SetShown(eng::Button* button, bool shown) {
 void GameUI::SlowButtonOnClick() {
     GameManager* gm = GameManager::existing();
     if (!gm || gm->isDead || gm->isTouchPursuer()) return;
-    const PlayerPhysx* body = gm->playerPhysx.get();
+    const PlayerPhysx* body = scene().Part<PlayerPhysx>();
     // Only in free flight, and never over a slow-down that is still running.
     if (!body || body->motion != Motion::ProjectileMotion || body->slowForce != 1) return;
     gm->PlayerSlow(true);
@@ -157,9 +159,9 @@ void GameUI::PauseButtonOnClick() {
     GameManager* gm = GameManager::existing();
     if (!gm || gm->isDead) return;
     if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-    if (gm->windows && gm->windows->HasWindow(WindowName::PauseUI)) {
+    if (WindowPort* windows = scene().Part<WindowPort>(); windows && windows->HasWindow(WindowName::PauseUI)) {
         gm->SetPause(true);
-        gm->windows->ShowUI(WindowName::PauseUI);
+        windows->ShowUI(WindowName::PauseUI);
         return;
     }
     // No pause window yet: the button pauses and resumes in place. A sprint's own hold is not

@@ -20,6 +20,7 @@ class Transform;
 
 namespace vs {
 
+class AIControl;
 class Combo;
 class DistanceBar;
 class SnailController;
@@ -63,7 +64,8 @@ public:
     void ResetDistanceBar() override;
     void RefreshDistanceBar() override;
     void ShowWarnning(float height, float seconds, std::function<void()> done) override;
-    void CreateRoleInfo(const eng::Ref<AIControl>& opponent) override;
+    // The name tag of an opponent that joined the match.
+    void CreateRoleInfo(const eng::Ref<AIControl>& opponent);
     void DestroyRoleInfo() override;
 
     // Esc and a lost focus pause the run as the pause button does.
@@ -71,7 +73,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SlowButtonOnClick();
@@ -92,6 +93,7 @@ private:
     eng::Subscription paused_;
     eng::Subscription restarted_;
     eng::Subscription started_;
+    eng::Subscription opponentJoined_;
     bool pausedInPlace_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
 #include "game/ai/ai_physx.h"
 #include "game/flow/game_manager.h"
 #include "game/hud/game_ui.h"
@@ -92,8 +93,8 @@ void RoleInfo::Init(const eng::Ref<AIControl>& opponent, std::span<const char* c
 void RoleInfo::LateUpdate() {
     const GameManager* gm = GameManager::existing();
     const AIControl* opponent = player.get();
-    const CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
-    const eng::Transform* playerTrans = gm ? gm->playerTrans.get() : nullptr;
+    const CameraControl* camera = scene().Part<CameraControl>();
+    const eng::Transform* playerTrans = gm ? gm->playerTrans().get() : nullptr;
     if (!opponent || !camera || !playerTrans || !camera->mainCamera()) {
         Show(false, false);
         return;
@@ -101,7 +102,7 @@ void RoleInfo::LateUpdate() {
     const eng::Vec3 p = opponent->transform().position();
     std::array<float, kMaxRanked> others{};
     std::size_t count = 0;
-    for (const eng::Ref<AIControl>& other : gm->ai) {
+    for (const eng::Ref<AIControl>& other : MatchOpponents(scene())) {
         const AIControl* o = other.get();
         if (o && o != opponent && count < others.size()) others[count++] = o->transform().position().x;
     }
@@ -144,8 +145,8 @@ void RoleInfo::Show(bool onScreen, bool offScreen) {
 void RoleInfo::ShowOnScreen(eng::Vec2 screen, int rank) {
     Show(true, false);
     const GameUI* hud = hud_.get();
-    const GameManager* gm = GameManager::existing();
-    const eng::Camera* camera = gm && gm->cameraControl ? gm->cameraControl->mainCamera() : nullptr;
+    const CameraControl* cameraControl = scene().Part<CameraControl>();
+    const eng::Camera* camera = cameraControl ? cameraControl->mainCamera() : nullptr;
     eng::RectTransform* tag = visible.get();
     if (!hud || !camera || !tag) return;
     const eng::Vec2 size = hud->size();

@@ -26,7 +26,7 @@ void SetOffset(eng::Material* material, float x) {
 }  // namespace
 
 void WarningBar::Awake() {
-    if (const GameManager* gm = GameManager::existing()) cameraControl_ = gm->cameraControl.get();
+    cameraControl_ = scene().Part<CameraControl>();
     topLineMaterial_ = OwnMaterial(topImage);
     bottomLineMaterial_ = OwnMaterial(bottomImage);
     bandMaterial_ = OwnMaterial(background);

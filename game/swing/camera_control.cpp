@@ -26,12 +26,13 @@ float CameraControl::SizeForScreenWidth(float width) {
 
 void CameraControl::Awake() {
     mainCamera_ = gameObject().GetComponent<eng::Camera>();
-    if (GameManager* gm = GameManager::existing()) gm->cameraControl = this;
+    scene().Register<CameraControl>(*this);
+    scene().Register<CameraPort>(*this);
 }
 
 void CameraControl::Start() {
     GameManager* gm = GameManager::existing();
-    if (gm) player = gm->playerControl;
+    if (gm) player = scene().Part<PlayerControl>();
     SetCameraSize();
     if (gm) switchMap_ = gm->onSwitchMap.Listen([this](MapType type) { ChangeColor(type); });
     prevPosX = transform().position().x;

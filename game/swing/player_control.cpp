@@ -30,20 +30,16 @@ constexpr float kProbeReach = 100;
 void PlayerControl::Awake() {
     boundaryMask = BoundaryMask();
     linkableMask = LinkableMask();
-    if (GameManager* gm = GameManager::existing()) {
-        gm->player = &gameObject();
-        gm->playerTrans = &transform();
-        gm->playerControl = this;
-        if (CameraControl* camera = gm->cameraControl.get()) camera->player = this;
-    }
+    scene().Register<PlayerControl>(*this);
+    if (CameraControl* camera = scene().Part<CameraControl>()) camera->player = this;
 }
 
 void PlayerControl::Start() {
     GameManager* gm = GameManager::existing();
     if (!gm) return;
-    rope = gm->rope;
-    if (CameraControl* camera = gm->cameraControl.get()) mainCamera = camera->mainCamera();
-    player = gm->playerPhysx;
+    rope = scene().Part<Rope>();
+    if (CameraControl* camera = scene().Part<CameraControl>()) mainCamera = camera->mainCamera();
+    player = scene().Part<PlayerPhysx>();
 }
 
 float PlayerControl::groundDistance() const { return GroundDistanceBelow(scene(), transform().position().xy()); }
@@ -144,7 +140,7 @@ void PlayerControl::KnockBack() {
     if (!body) return;
     Recoil();
     GameManager* gm = GameManager::existing();
-    if (CameraControl* camera = gm ? gm->cameraControl.get() : nullptr) camera->Shake(0.15f);
+    if (CameraControl* camera = scene().Part<CameraControl>()) camera->Shake(0.15f);
     if (gm) gm->SetCombo(0);
     body->StopSlow();
 }

@@ -36,15 +36,14 @@ void PlayerPhysx::Awake() {
     PhysxPoint::Awake();
     isPlayer = true;
     slowForce = 1;
-    if (GameManager* gm = GameManager::existing()) {
-        gm->playerPhysx = this;
-        if (Rope* r = gm->rope.get()) r->player = this;
-    }
+    scene().Register<PlayerPhysx>(*this);
+    scene().Register<MotionPort>(*this);
+    if (Rope* r = scene().Part<Rope>()) r->player = this;
 }
 
 void PlayerPhysx::Start() {
     SetMass(0.2f);
-    if (GameManager* gm = GameManager::existing()) rope = gm->rope;
+    rope = scene().Part<Rope>();
     g = 10;
     prevPosition = position();
 }
@@ -113,8 +112,7 @@ LinkableElement* PlayerPhysx::GetLastLinking() const {
 }
 
 float PlayerPhysx::GetGroundDistance() const {
-    const GameManager* gm = GameManager::existing();
-    const PlayerControl* control = gm ? gm->playerControl.get() : nullptr;
+    const PlayerControl* control = scene().Part<PlayerControl>();
     return control ? control->groundDistance() : -1;
 }
 
@@ -352,7 +350,7 @@ void PlayerPhysx::OnSprintWindUpEnd() {
     GameManager* gm = GameManager::existing();
     if (!gm) return;
     gm->SetPause(false);
-    if (CameraControl* camera = gm->cameraControl.get()) camera->SetEffectCamera(false);
+    if (CameraControl* camera = scene().Part<CameraControl>()) camera->SetEffectCamera(false);
 }
 
 void PlayerPhysx::OnSprintEnd() {

@@ -18,7 +18,8 @@ namespace vs {
 
 void Rope::Awake() {
     SetUpPool();
-    if (GameManager* gm = GameManager::existing()) gm->rope = this;
+    scene().Register<Rope>(*this);
+    scene().Register<RopePort>(*this);
 }
 
 void Rope::SetUpPool() {

@@ -34,11 +34,7 @@ void UIManager::Awake() {
         if (screen.y > 0) aspect = screen.x / screen.y;
     }
     matchRate = MatchRateFor(aspect);
-    if (GameManager* gm = GameManager::existing()) gm->windows = this;
-}
-
-void UIManager::OnDestroy() {
-    if (GameManager* gm = GameManager::existing(); gm && gm->windows == this) gm->windows = nullptr;
+    scene().Register<WindowPort>(*this);
 }
 
 std::string UIManager::TemplatePath(std::string_view name) { return std::string(WindowsPath).append(name); }

@@ -56,7 +56,6 @@ public:
     eng::Vec2 WorldToScrenePoint(eng::Vec3 world) const;
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::shared_ptr<eng::Template> LoadWindow(std::string_view name) const;

@@ -14,9 +14,9 @@ void BuildingLinkable::OnLink(eng::Vec3 point, Rope&) {
 void BuildingLinkable::Update() {
     constexpr float kBehindView = 30;
     const GameManager* gm = GameManager::existing();
-    const CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
+    const CameraControl* camera = scene().Part<CameraControl>();
     // A restart builds the new map while the camera still glides back from where the run ended.
-    if (!camera || !gm->isGaming || gm->isPause || gm->isWaiting) return;
+    if (!gm || !camera || !gm->isGaming || gm->isPause || gm->isWaiting) return;
     if (camera->viewLeft() - transform().position().x > kBehindView) scene().Destroy(&gameObject());
 }
 

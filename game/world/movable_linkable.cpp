@@ -1,6 +1,7 @@
 #include "game/world/movable_linkable.h"
 
 #include "engine/core/transform.h"
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
 #include "game/swing/rope.h"
@@ -9,7 +10,7 @@ namespace vs {
 
 void MovableLinkable::Start() {
     GetValueByType();
-    if (GameManager* gm = GameManager::existing()) cameraControl = gm->cameraControl;
+    cameraControl = scene().Part<CameraControl>();
 }
 
 void MovableLinkable::OnLink(eng::Vec3, Rope& rope) {

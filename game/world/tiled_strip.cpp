@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
 
 namespace vs {
 
 void TiledStrip::LateUpdate() {
-    const GameManager* gm = GameManager::existing();
-    const CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
+    const CameraControl* camera = scene().Part<CameraControl>();
     if (!camera || tileWidth <= 0) return;
     const eng::Vec3 p = transform().position();
     const float originX = camera->transform().position().x * parallax;

@@ -38,7 +38,7 @@ void GameHarness::TapScreen(eng::Vec2 screen) {
 
 void GameHarness::TapWorld(eng::Vec2 world) {
     const GameManager* gm = GameManager::existing();
-    const CameraControl* camera = gm ? gm->cameraControl.get() : nullptr;
+    const CameraControl* camera = gm ? eng::Scene::ActivePart<CameraControl>() : nullptr;
     if (!camera || !camera->mainCamera()) return;
     TapScreen(camera->mainCamera()->WorldToScreenPoint({world, 0}).xy());
 }

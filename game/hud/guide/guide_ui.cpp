@@ -92,9 +92,8 @@ eng::Routine GuideUI::Guide() {
 
 eng::Routine GuideUI::WaitSpeedAndPos() {
     for (;;) {
-        const GameManager* gm = GameManager::existing();
-        const PlayerPhysx* body = gm ? gm->playerPhysx.get() : nullptr;
-        const Rope* rope = gm ? gm->rope.get() : nullptr;
+        const PlayerPhysx* body = scene().Part<PlayerPhysx>();
+        const Rope* rope = scene().Part<Rope>();
         if (body && rope && ReadyToLetGo(body->position(), rope->origin, body->velocity(), body->isRightHalfCircle)) break;
         co_await eng::NextFrame{};
     }
@@ -104,8 +103,7 @@ eng::Routine GuideUI::WaitSpeedAndPos() {
 
 eng::Routine GuideUI::FindTarget() {
     for (;;) {
-        const GameManager* gm = GameManager::existing();
-        const PlayerPhysx* body = gm ? gm->playerPhysx.get() : nullptr;
+        const PlayerPhysx* body = scene().Part<PlayerPhysx>();
         if (body && LooksForTarget(body->position(), body->velocity())) {
             const eng::Vec2 from = body->position() + eng::Vec2{1, 1};
             if (const WorldHit hit = CastRay(scene(), from, {1, 0}, 1, LinkableMask())) {
@@ -124,8 +122,7 @@ eng::Routine GuideUI::FindTarget() {
 }
 
 void GuideUI::SetTargetPos(eng::Vec3 worldPos) {
-    const GameManager* gm = GameManager::existing();
-    const CameraControl* cameraControl = gm ? gm->cameraControl.get() : nullptr;
+    const CameraControl* cameraControl = scene().Part<CameraControl>();
     const eng::Camera* camera = cameraControl ? cameraControl->mainCamera() : nullptr;
     if (!camera) return;
     const eng::Vec2 screen = camera->WorldToScreenPoint(worldPos).xy();
@@ -170,9 +167,7 @@ void GuideUI::StepTwoButtonOnClick() {
     PlayButtonSound();
     SetShown(stepTwo, false);
     Pause(false);
-    if (const GameManager* gm = GameManager::existing()) {
-        if (Rope* rope = gm->rope.get()) rope->BreakAndProjectile();
-    }
+    if (Rope* rope = scene().Part<Rope>()) rope->BreakAndProjectile();
     stepTwoOver = true;
 }
 
@@ -181,15 +176,13 @@ void GuideUI::StepThreeButtonOnClick() {
     SetShown(stepThree, false);
     if (eng::Image* image = mask.get()) image->gameObject().SetActive(false);
     Pause(false);
-    if (const GameManager* gm = GameManager::existing()) {
-        // The guided shot starts level: the rope's head flies slower than a long fall, which would
-        // carry the player away from a tree this close before the head gets there.
-        if (PlayerPhysx* body = gm->playerPhysx.get()) {
-            body->SetVelocity({body->velocity().x, std::max(0.0f, body->velocity().y)});
-            body->DoProjectileMotion();
-        }
-        if (PlayerControl* control = gm->playerControl.get()) control->Launch(launchPos.xy(), launchTarget.get());
+    // The guided shot starts level: the rope's head flies slower than a long fall, which would
+    // carry the player away from a tree this close before the head gets there.
+    if (PlayerPhysx* body = scene().Part<PlayerPhysx>()) {
+        body->SetVelocity({body->velocity().x, std::max(0.0f, body->velocity().y)});
+        body->DoProjectileMotion();
     }
+    if (PlayerControl* control = scene().Part<PlayerControl>()) control->Launch(launchPos.xy(), launchTarget.get());
     stepThreeOver = true;
 }
 

@@ -21,7 +21,7 @@ void PlayerAnimation::Update() {
     const eng::Input* input = scene().Service<eng::Input>();
     const GameManager* gm = GameManager::existing();
     // Only the player's figure answers the keys; opponents share the class.
-    if (!input || !gm || gm->player.get() != &gameObject()) return;
+    if (!input || !gm || gm->player().get() != &gameObject()) return;
     if (input->GetKeyDown(ShowShellKey)) ShowSnailShell();
     if (input->GetKeyDown(HideShellKey)) HideSnailShell();
 }

@@ -38,11 +38,6 @@ void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
 }
 
-CameraControl* MenuCamera() {
-    GameManager* gm = GameManager::existing();
-    return gm ? gm->cameraControl.get() : nullptr;
-}
-
 }  // namespace
 
 void MainMenuUI::Start() {
@@ -59,7 +54,7 @@ void MainMenuUI::Start() {
         ShowCoins(save->coin());
         coinChanged_ = save->onCoinChanged.Listen(eng::Guarded(Life(), [this](int coins) { ShowCoins(coins); }));
     }
-    if (CameraControl* camera = MenuCamera()) camera->SetBackgroundEffect(true);
+    if (CameraControl* camera = scene().Part<CameraControl>()) camera->SetBackgroundEffect(true);
     ShowFirstVisitGuide();
     AskForRatingOnce();
 }
@@ -144,7 +139,7 @@ void MainMenuUI::AiModeButtonOnClick() {
     if (!gm) return;
     PlayButtonSound();
     gm->isAIMode = true;
-    if (CameraControl* camera = MenuCamera()) camera->SetBackgroundEffect(false);
+    if (CameraControl* camera = scene().Part<CameraControl>()) camera->SetBackgroundEffect(false);
     StartRunFromMenu();
 }
 

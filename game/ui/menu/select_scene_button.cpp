@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/progress/game_save.h"
 #include "game/progress/localization.h"
@@ -90,7 +91,7 @@ void SelectSceneButton::ButtonOnClick() {
     if (!gm || !data) return;
     PlayButtonSound();
     onClick.Raise();
-    if (CameraControl* camera = gm->cameraControl.get()) camera->SetBackgroundEffect(false);
+    if (CameraControl* camera = scene().Part<CameraControl>()) camera->SetBackgroundEffect(false);
     gm->SetMapType(data->type);
     StartRunFromMenu();
 }

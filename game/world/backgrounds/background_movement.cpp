@@ -1,6 +1,7 @@
 #include "game/world/backgrounds/background_movement.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
 #include "game/world/backgrounds/background_changer.h"
@@ -12,7 +13,7 @@ void BackgroundMovement::Start() {
     gameManager_ = GameManager::existing();
     GameManager* gm = gameManager_.get();
     if (!gm) return;
-    cameraControl = gm->cameraControl;
+    cameraControl = scene().Part<CameraControl>();
     if (leftBackground && middleBackground) {
         offset = middleBackground->transform().position() - leftBackground->transform().position();
     }

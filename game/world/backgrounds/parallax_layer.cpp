@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
 
@@ -20,7 +21,7 @@ void ParallaxLayer::Awake() {
 }
 
 void ParallaxLayer::Start() {
-    if (const GameManager* gm = GameManager::existing()) camera_ = gm->cameraControl;
+    camera_ = scene().Part<CameraControl>();
 }
 
 void ParallaxLayer::LateUpdate() {

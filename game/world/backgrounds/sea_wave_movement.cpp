@@ -2,13 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/renderer2d.h"
+#include "engine/core/scene.h"
 #include "game/flow/game_manager.h"
 #include "game/swing/camera_control.h"
 
 namespace vs {
 
 void SeaWaveMovement::Start() {
-    if (const GameManager* gm = GameManager::existing()) cameraControl = gm->cameraControl;
+    cameraControl = scene().Part<CameraControl>();
     if (topBackground && middleBackground) offset = topBackground->position() - middleBackground->position();
 }
 

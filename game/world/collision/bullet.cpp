@@ -20,7 +20,7 @@ void Bullet::OnTriggerEnter2D(eng::Collider2D& other) {
 void Bullet::Update() {
     if (!WorldRuns()) return;
     const GameManager* gm = GameManager::existing();
-    const eng::Transform* player = gm->playerTrans.get();
+    const eng::Transform* player = gm->playerTrans().get();
     if (!player) return;
     const float d = player->position().x - transform().position().x;
     if (d > -10) {

@@ -11,7 +11,7 @@ bool CollisionElement::PickupGateOpen(const eng::Collider2D& other) {
     const GameManager* gm = GameManager::existing();
     if (!gm) return true;
     if (!gm->isAIMode) return !gm->isDead && !gm->isTouchPursuer();
-    const eng::GameObject* player = gm->player.get();
+    const eng::GameObject* player = gm->player().get();
     const bool fromPlayer = player && other.transform().IsChildOf(player->transform());
     return !(fromPlayer && gm->isTouchPursuer());
 }

@@ -43,7 +43,7 @@ void Pursuer::Update() {
     if (!WorldRuns()) return;
     const GameManager* gm = GameManager::existing();
     if (!gm->isAIMode && (gm->isTouchPursuer() || gm->isDead)) return;
-    const eng::Transform* player = gm->playerTrans.get();
+    const eng::Transform* player = gm->playerTrans().get();
     if (!player) return;
     eng::Vec3 p = transform().position();
     p.x += gm->pursuerSpeed() * GameParameter::pursuerSpeed * Physx::Time * 2;

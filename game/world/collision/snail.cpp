@@ -50,8 +50,8 @@ void Snail::Update() {
     }
     if (!WorldRuns()) return;
     const GameManager* gm = GameManager::existing();
-    const CameraControl* camera = gm->cameraControl.get();
-    const eng::Transform* player = gm->playerTrans.get();
+    const CameraControl* camera = scene().Part<CameraControl>();
+    const eng::Transform* player = gm->playerTrans().get();
     if (!camera || !player) return;
     eng::Vec3 p = transform().position();
     if (camera->viewLeft() - p.x > 25) {

@@ -30,15 +30,12 @@ eng::Random* RandomOf(const eng::Scene& scene) { return scene.Service<eng::Rando
 }  // namespace
 
 void MapCreater::Awake() {
-    if (GameManager* gm = GameManager::existing()) gm->mapCreater = this;
-}
-
-void MapCreater::OnDestroy() {
-    if (GameManager* gm = GameManager::existing(); gm && gm->mapCreater == this) gm->mapCreater = nullptr;
+    scene().Register<MapCreater>(*this);
+    scene().Register<MapPort>(*this);
 }
 
 void MapCreater::Start() {
-    if (GameManager* gm = GameManager::existing()) cameraControl = gm->cameraControl;
+    cameraControl = scene().Part<CameraControl>();
     if (!distanceFlag) return;
     if (eng::GameObject* created = eng::Instantiate(scene(), *distanceFlag, &transform())) {
         flag_ = created->GetComponent<DistanceFlag>();
@@ -257,12 +254,12 @@ void MapCreater::ReleaseDue() {
     const float x = p->position().x;
     if (!bulletPos.empty() && x > bulletPos.front()) {
         bulletPos.pop_front();
-        const PlayerPhysx* body = gm->playerPhysx.get();
+        const PlayerPhysx* body = scene().Part<PlayerPhysx>();
         if (!(body && body->isSprinting())) {
             const float h = RandomHeight(GameParameter::bulletLowerHeight, GameParameter::bulletUpperHeight,
                                          gm->GetMapTypeByPos(lastBuildingPos));
-            if (gm->gameUI) {
-                gm->gameUI->ShowWarnning(h, GameParameter::bulletWarnningTime,
+            if (HudPort* hud = scene().Part<HudPort>()) {
+                hud->ShowWarnning(h, GameParameter::bulletWarnningTime,
                                          eng::Guarded(Life(), [this, h] { CreateBullet(h); }));
             } else {
                 fallbackWarnings_.Add(h, GameParameter::bulletWarnningTime);

@@ -62,7 +62,6 @@ public:
     int ExecutionOrder() const override { return Order(FrameOrder::MapCreater); }
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
 private:

@@ -1,6 +1,7 @@
 // An opponent's contacts in the real game, headless: what pickups, bullets, the pursuer, walls and
 // the ground do to it, and what they leave alone.
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +30,9 @@ protected:
         gm = GameManager::existing();
         gm->isAIMode = true;
         gm->StartGame();
-        for (int frame = 0; frame < 600 && gm->ai.empty(); ++frame) game.Step();
-        ASSERT_FALSE(gm->ai.empty());
-        opponent = gm->ai.front().get();
+        for (int frame = 0; frame < 600 && MatchOpponents(*eng::Scene::Active()).empty(); ++frame) game.Step();
+        ASSERT_FALSE(MatchOpponents(*eng::Scene::Active()).empty());
+        opponent = MatchOpponents(*eng::Scene::Active()).front().get();
         game.Step(2);
     }
     // A pickup of the world, far from everyone, touched by the opponent by hand.
@@ -127,7 +128,7 @@ TEST_F(AIControlTest, AFlyingAnimalCarriesTheRopeThatHookedItNotThePlayers) {
     auto& animal = bird.AddComponent<FlyingAnimalLinkable>();
     animal.OnLink(bird.transform().position(), *opponent->aiRope());
     EXPECT_TRUE(opponent->aiRope()->isLinkingFlyingAnimal);
-    EXPECT_FALSE(gm->rope->isLinkingFlyingAnimal);
+    EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isLinkingFlyingAnimal);
 }
 
 // Where a falling opponent shoots: forward at a target within reach and nearer than the ground,

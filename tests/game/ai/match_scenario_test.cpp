@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
 #include "game/ai/ai_player_state_machine.h"
 #include "game/ai/ai_rope.h"
 #include "game/devtools/match_tally.h"
@@ -38,7 +39,7 @@ protected:
         std::vector<int> arrivals;
         for (int frame = 1; frame <= 10 * kFramesPerSecond && arrivals.size() < 3; ++frame) {
             game.Step();
-            if (gm->ai.size() > arrivals.size()) arrivals.push_back(frame);
+            if (MatchOpponents(*eng::Scene::Active()).size() > arrivals.size()) arrivals.push_back(frame);
         }
         return arrivals;
     }
@@ -57,15 +58,15 @@ TEST_F(MatchScenarioTest, OpponentsComeTwoOrThreeSecondsApartFiveDepthsBackEachW
         previous = arrival;
     }
     EXPECT_FALSE(gm->isGaming) << "the countdown still runs";
-    for (std::size_t i = 0; i < gm->ai.size(); ++i) {
-        const AIControl* opponent = gm->ai[i].get();
+    for (std::size_t i = 0; i < MatchOpponents(*eng::Scene::Active()).size(); ++i) {
+        const AIControl* opponent = MatchOpponents(*eng::Scene::Active())[i].get();
         ASSERT_NE(opponent, nullptr);
         EXPECT_EQ(opponent->transform().position().z, 5.0f * static_cast<float>(i + 1));
         EXPECT_FALSE(opponent->isDead) << "it hangs on its start rope";
         EXPECT_GE(static_cast<int>(opponent->level), 0);
         EXPECT_LE(static_cast<int>(opponent->level), 2);
     }
-    const auto* hud = dynamic_cast<GameUI*>(gm->gameUI);
+    const auto* hud = dynamic_cast<GameUI*>(eng::Scene::ActivePart<HudPort>());
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->roleInfoContainer->childCount(), 3u);
 }
@@ -74,12 +75,12 @@ TEST_F(MatchScenarioTest, OpponentsHookElementsCoverDistanceAndEndDeadOrRacing) 
     ASSERT_EQ(SeekOpponents().size(), 3u);
     std::vector<std::set<const LinkableElement*>> hooked(3);
     std::vector<float> startX(3);
-    for (std::size_t i = 0; i < 3; ++i) startX[i] = gm->ai[i]->transform().position().x;
+    for (std::size_t i = 0; i < 3; ++i) startX[i] = MatchOpponents(*eng::Scene::Active())[i]->transform().position().x;
     // The player does not tap: the pursuer catches it and it falls while the opponents race.
     for (int frame = 0; frame < 30 * kFramesPerSecond && !gm->isDead; ++frame) {
         game.Step();
         for (std::size_t i = 0; i < 3; ++i) {
-            const AIRope* rope = gm->ai[i] ? gm->ai[i]->aiRope() : nullptr;
+            const AIRope* rope = MatchOpponents(*eng::Scene::Active())[i] ? MatchOpponents(*eng::Scene::Active())[i]->aiRope() : nullptr;
             if (rope && rope->isConnecting && rope->linkTarget) hooked[i].insert(rope->linkTarget.get());
         }
     }
@@ -88,10 +89,10 @@ TEST_F(MatchScenarioTest, OpponentsHookElementsCoverDistanceAndEndDeadOrRacing) 
     ASSERT_NE(tally, nullptr);
     EXPECT_EQ(tally->matches(), 1);
     int ahead = 0;
-    for (const auto& opponent : gm->ai) ahead += opponent->transform().position().x > gm->distance() ? 1 : 0;
+    for (const auto& opponent : MatchOpponents(*eng::Scene::Active())) ahead += opponent->transform().position().x > gm->distance() ? 1 : 0;
     EXPECT_EQ(tally->places(), std::vector<int>{1 + ahead}) << "the place goes to the report";
     for (std::size_t i = 0; i < 3; ++i) {
-        const AIControl* opponent = gm->ai[i].get();
+        const AIControl* opponent = MatchOpponents(*eng::Scene::Active())[i].get();
         ASSERT_NE(opponent, nullptr);
         const std::string state = opponent->fsm->currentState()->name();
         EXPECT_FALSE(hooked[i].empty()) << "opponent " << i << " hooked elements";
@@ -107,12 +108,12 @@ TEST_F(MatchScenarioTest, OpponentsHookElementsCoverDistanceAndEndDeadOrRacing) 
 
 TEST_F(MatchScenarioTest, RestartClearsTheOpponentsAndSeeksNewOnes) {
     ASSERT_EQ(SeekOpponents().size(), 3u);
-    std::vector<eng::Ref<AIControl>> first = gm->ai;
+    std::vector<eng::Ref<AIControl>> first = MatchOpponents(*eng::Scene::Active());
     gm->Restart();
     game.Step(2);
-    EXPECT_TRUE(gm->ai.empty());
+    EXPECT_TRUE(MatchOpponents(*eng::Scene::Active()).empty());
     for (const auto& opponent : first) EXPECT_FALSE(opponent) << "the whole opponent went";
-    const auto* hud = dynamic_cast<GameUI*>(gm->gameUI);
+    const auto* hud = dynamic_cast<GameUI*>(eng::Scene::ActivePart<HudPort>());
     ASSERT_NE(hud, nullptr);
     EXPECT_EQ(hud->roleInfoContainer->childCount(), 0u);
 }
@@ -124,7 +125,7 @@ TEST_F(MatchScenarioTest, ARestartedMatchKeepsTheTreesOfItsStart) {
     ASSERT_EQ(SeekOpponents().size(), 3u);
     for (int frame = 0; frame < 10 * kFramesPerSecond && !gm->isGaming; ++frame) game.Step();
     ASSERT_TRUE(gm->isGaming);
-    PlayerPhysx* body = gm->playerPhysx.get();
+    PlayerPhysx* body = eng::Scene::ActivePart<PlayerPhysx>();
     ASSERT_NE(body, nullptr);
     body->SetPosition({120, 12});
     game.Step(2);
@@ -140,14 +141,15 @@ TEST_F(MatchScenarioTest, ARestartedMatchKeepsTheTreesOfItsStart) {
 
 TEST_F(MatchScenarioTest, TheCameraSwitchFollowsEachOpponentThenThePlayer) {
     ASSERT_EQ(SeekOpponents().size(), 3u);
-    const auto followed = [this] { return gm->cameraControl->player.get(); };
+    const auto followed = [this] { return eng::Scene::ActivePart<CameraControl>()->player.get(); };
     for (std::size_t i = 0; i < 3; ++i) {
         gm->SwitchCamera();
-        EXPECT_EQ(followed(), gm->ai[i].get()) << i;
+        EXPECT_EQ(followed(), MatchOpponents(*eng::Scene::Active())[i].get()) << i;
     }
     gm->SwitchCamera();
-    EXPECT_EQ(followed(), gm->playerControl.get());
-    EXPECT_EQ(gm->cameraIndex, 0);
+    EXPECT_EQ(followed(), eng::Scene::ActivePart<PlayerControl>());
+    gm->SwitchCamera();
+    EXPECT_EQ(followed(), MatchOpponents(*eng::Scene::Active())[0].get()) << "and round again";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
 #include "game/ui/end_of_run/revive_ui.h"
 #include "game/ui/ui_manager.h"
 #include "game/flow/game_manager.h"
@@ -41,8 +42,8 @@ TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
     gm->StartGame();
     testing::FrameCursor cursor(game);
     cursor.StepTo(kCatch);
-    ASSERT_EQ(gm->ai.size(), 3u);
-    AIControl* caught = gm->ai[2].get();
+    ASSERT_EQ(MatchOpponents(*eng::Scene::Active()).size(), 3u);
+    AIControl* caught = MatchOpponents(*eng::Scene::Active())[2].get();
     ASSERT_NE(caught, nullptr);
     caught->ContactPursuer();
     cursor.StepTo(902);

@@ -29,10 +29,10 @@ TEST(LaunchChoiceTest, TheChosenRoleAndRopeArePlayedAndTheSaveKeepsItsOwn) {
     EXPECT_EQ(gm->roleItem()->templateName, "Robot");
     ASSERT_TRUE(gm->ropeItem());
     EXPECT_EQ(gm->ropeItem()->id, 4);
-    EXPECT_EQ(gm->rope->ropeItem.id, 4) << "the rope wears the chosen look";
-    ASSERT_TRUE(gm->player);
-    EXPECT_NE(gm->player->name().find("Robot"), std::string::npos) << gm->player->name();
-    EXPECT_TRUE(gm->rope->isConnecting) << "the new figure hangs in the preparation pose";
+    EXPECT_EQ(eng::Scene::ActivePart<Rope>()->ropeItem.id, 4) << "the rope wears the chosen look";
+    ASSERT_TRUE(gm->player());
+    EXPECT_NE(gm->player()->name().find("Robot"), std::string::npos) << gm->player()->name();
+    EXPECT_TRUE(eng::Scene::ActivePart<Rope>()->isConnecting) << "the new figure hangs in the preparation pose";
     EXPECT_EQ(GameManager::save()->currentRole(), 0);
     EXPECT_EQ(GameManager::save()->currentRope(), 0);
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/window_names.h"
 #include "game/hud/combo.h"
@@ -42,7 +43,7 @@ protected:
         ASSERT_TRUE(game.ok()) << game.error();
         gm = GameManager::existing();
         ASSERT_NE(gm, nullptr);
-        hud = dynamic_cast<GameUI*>(gm->gameUI);
+        hud = dynamic_cast<GameUI*>(eng::Scene::ActivePart<HudPort>());
         ASSERT_NE(hud, nullptr) << "the quick start opens the HUD, which registers with the controller";
     }
 
@@ -93,7 +94,7 @@ TEST_F(GameUITest, TheSnailMeterHoldsThreeAndTheSlowButtonFollowsIt) {
 
 TEST_F(GameUITest, TheSlowButtonWorksOnlyInFreeFlight) {
     hud->SetSnail(1);
-    PlayerPhysx* body = gm->playerPhysx.get();
+    PlayerPhysx* body = eng::Scene::ActivePart<PlayerPhysx>();
     ASSERT_NE(body, nullptr);
     body->motion = Motion::RopeMotion;
     hud->slowButton->onClick.Raise();
@@ -112,7 +113,7 @@ TEST_F(GameUITest, TheSlowButtonIsRefusedToTheFallenTheCaughtAndTheSlowed) {
     const Case cases[] = {{"dead", true, false, false}, {"caught by the pursuer", false, true, false},
                           {"already slowed", false, false, true}};
     for (const Case& c : cases) {
-        PlayerPhysx* body = gm->playerPhysx.get();
+        PlayerPhysx* body = eng::Scene::ActivePart<PlayerPhysx>();
         ASSERT_NE(body, nullptr);
         body->StopSlow();
         body->motion = Motion::ProjectileMotion;
@@ -164,7 +165,7 @@ TEST_F(GameUITest, TheSprintButtonSprintsUnlessTheRunIsWaitingOverOrCaught) {
         gm->isDead = c.dead;
         gm->SetTouchPursuer(c.caught);
         hud->sprintButton->onClick.Raise();
-        EXPECT_EQ(gm->playerPhysx->isSprinting(), c.sprints) << c.name;
+        EXPECT_EQ(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting(), c.sprints) << c.name;
     }
 }
 
@@ -190,7 +191,7 @@ TEST_F(GameUITest, ThePepperMeterLightsSlotsFillsBarsAndSprintsOnTheThird) {
     EXPECT_TRUE(Shown(meter.things[2]->effect3.get())) << "full blaze";
     EXPECT_TRUE(meter.things[0]->iconAnima->enabled()) << "the lit peppers throb";
     EXPECT_FLOAT_EQ(meter.things[0]->icon->material().GetFloat("_HeatForce"), SpecialThingItem::kFullHeat);
-    EXPECT_TRUE(gm->playerPhysx->isSprinting()) << "the third pepper sprints at once";
+    EXPECT_TRUE(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting()) << "the third pepper sprints at once";
 
     gm->PlayerSprint(false);
     EXPECT_EQ(meter.currentNumber(), 0) << "the sprint's end empties the meter";
@@ -291,8 +292,9 @@ TEST_F(GameUITest, TheDistanceBarShowsTheSegmentTheRunIsIn) {
 
 TEST_F(GameUITest, ThePursuersPinShowsOnlyInsideTheSegment) {
     DistanceBar& bar = *hud->distanceBar;
-    eng::GameObject& pursuer = game.scene().CreateObject("Pursuer");
-    gm->currPursuer = &pursuer;
+    gm->CreatePursuer();
+    ASSERT_TRUE(gm->currPursuer());
+    eng::GameObject& pursuer = *gm->currPursuer();
     gm->SetDistance(150);
     hud->RefreshDistanceBar();
     ASSERT_EQ(bar.segment(), 2) << "100 to 250 m";
@@ -355,18 +357,18 @@ TEST_F(GameUITest, ThePauseButtonDoesNotLiftASprintsHold) {
     ASSERT_TRUE(gm->isPause) << "the sprint holds the rest of the game";
     hud->pauseButton->onClick.Raise();
     EXPECT_TRUE(gm->isPause);
-    EXPECT_TRUE(gm->playerPhysx->isSprinting());
+    EXPECT_TRUE(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting());
 }
 
 TEST_F(GameUITest, TheSwitchCameraButtonIsShownOnlyInAMatchAndFollowsTheFirstOpponent) {
     EXPECT_FALSE(Shown(hud->switchCameraButton.get())) << "no opponents to follow";
     gm->isAIMode = true;
     gm->StartGame();
-    for (int frame = 0; frame < 10 * kFramesPerSecond && gm->ai.empty(); ++frame) game.Step();
-    ASSERT_FALSE(gm->ai.empty());
+    for (int frame = 0; frame < 10 * kFramesPerSecond && MatchOpponents(*eng::Scene::Active()).empty(); ++frame) game.Step();
+    ASSERT_FALSE(MatchOpponents(*eng::Scene::Active()).empty());
     EXPECT_TRUE(Shown(hud->switchCameraButton.get()));
     hud->switchCameraButton->onClick.Raise();
-    EXPECT_EQ(gm->cameraControl->player.get(), gm->ai.front().get());
+    EXPECT_EQ(eng::Scene::ActivePart<CameraControl>()->player.get(), MatchOpponents(*eng::Scene::Active()).front().get());
 }
 
 TEST_F(GameUITest, ThePlayersPinShowsTheFaceOfTheRoleEachRunPlays) {

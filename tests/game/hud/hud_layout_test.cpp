@@ -71,7 +71,7 @@ TEST_P(HudLayoutTest, EverythingShownAtOnceFitsWithoutOverlap) {
     ASSERT_TRUE(game.ok()) << game.error();
     GameManager* gm = GameManager::existing();
     ASSERT_NE(gm, nullptr);
-    GameUI* hud = dynamic_cast<GameUI*>(gm->gameUI);
+    GameUI* hud = dynamic_cast<GameUI*>(eng::Scene::ActivePart<HudPort>());
     ASSERT_NE(hud, nullptr);
     game.TapScreen({GetParam().width * 0.5f, GetParam().height * 0.5f});
     game.Step(4);
@@ -84,7 +84,7 @@ TEST_P(HudLayoutTest, EverythingShownAtOnceFitsWithoutOverlap) {
     gm->SetSnail(1);
     gm->SetSnail(2);
     hud->ShowSprintButton(true);
-    hud->ShowWarnning(gm->playerTrans->position().y + 1, 10, [] {});
+    hud->ShowWarnning(gm->playerTrans()->position().y + 1, 10, [] {});
     game.Step(static_cast<int>(kShotFrame - 6));
     ASSERT_TRUE(std::filesystem::exists(Shot(GetParam())));
 

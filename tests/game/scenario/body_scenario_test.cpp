@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(gm->isGaming);
     }
     PlayerJoint* Body() const {
-        const eng::GameObject* player = gm->player.get();
+        const eng::GameObject* player = gm->player().get();
         return player ? player->GetComponent<PlayerJoint>() : nullptr;
     }
     // The limbs that become rag-doll pieces.
@@ -43,8 +43,8 @@ protected:
     }
     // Lets go just above the ground and falls onto it, as a flight ends.
     void Die() {
-        gm->rope->Break();
-        PlayerPhysx& body = *gm->playerPhysx.get();
+        eng::Scene::ActivePart<Rope>()->Break();
+        PlayerPhysx& body = *eng::Scene::ActivePart<PlayerPhysx>();
         body.SetPosition({body.position().x, 1.6f});
         body.SetVelocity({0.05f, -0.05f});
         body.DoProjectileMotion();

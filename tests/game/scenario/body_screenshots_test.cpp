@@ -45,7 +45,7 @@ TEST_P(BodyScreenshotsTest, EveryMomentOfTheBodyOnScreen) {
     StepTo(kHanging.frame);
     game.TapScreen({960, 540});
     StepTo(kSwinging.frame);
-    gm->rope->BreakAndProjectile();
+    eng::Scene::ActivePart<Rope>()->BreakAndProjectile();
     StepTo(kFlying.frame);
     gm->SetCombo(gm->combo() + 1);
     StepTo(kAfterimage.frame);
@@ -53,9 +53,9 @@ TEST_P(BodyScreenshotsTest, EveryMomentOfTheBodyOnScreen) {
     StepTo(kShell.frame);
     gm->PlayerSprint(true);
     StepTo(kSprinting.frame);
-    EXPECT_TRUE(gm->playerPhysx->isSprinting());
+    EXPECT_TRUE(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting());
     gm->PlayerSprint(false);
-    PlayerPhysx& body = *gm->playerPhysx.get();
+    PlayerPhysx& body = *eng::Scene::ActivePart<PlayerPhysx>();
     body.SetPosition({body.position().x, 3});  // a flight that ends on the ground at speed
     body.SetVelocity({0.16f, -0.08f});
     body.DoProjectileMotion();

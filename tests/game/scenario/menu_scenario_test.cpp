@@ -113,17 +113,17 @@ TEST_F(MenuScenarioTest, TheTutorialFreezesAtEachStepAndIsSavedAsDoneAtTheEnd) {
     game.TapScreen({1700, 300});  // the game area, away from the panel
     game.Step(3);
     EXPECT_TRUE(gm->isPause) << "only the panel's button goes on";
-    EXPECT_FALSE(gm->rope->isLaunching);
+    EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isLaunching);
 
     Press(guide->stepOneButton.get());
     EXPECT_FALSE(gm->isPause) << "swinging";
     ASSERT_TRUE(StepUntil(panelUp, 600)) << "the swing reaches the moment to let go";
     EXPECT_EQ(guide->DefaultButton(), guide->stepTwoButton.get());
     EXPECT_TRUE(gm->isPause);
-    EXPECT_TRUE(gm->rope->isConnecting);
+    EXPECT_TRUE(eng::Scene::ActivePart<Rope>()->isConnecting);
 
     Press(guide->stepTwoButton.get());
-    EXPECT_FALSE(gm->rope->isConnecting) << "let go into the flight";
+    EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isConnecting) << "let go into the flight";
     ASSERT_TRUE(StepUntil(panelUp, 600)) << "a tree comes within reach";
     EXPECT_EQ(guide->DefaultButton(), guide->stepThreeButton.get());
     EXPECT_TRUE(gm->isPause);
@@ -142,7 +142,7 @@ TEST_F(MenuScenarioTest, TheTutorialFreezesAtEachStepAndIsSavedAsDoneAtTheEnd) {
 
     Press(guide->stepThreeButton.get());
     EXPECT_FALSE(gm->isPause);
-    EXPECT_TRUE(gm->rope->isLaunching || gm->rope->isConnecting) << "the rope flies at the tree";
+    EXPECT_TRUE(eng::Scene::ActivePart<Rope>()->isLaunching || eng::Scene::ActivePart<Rope>()->isConnecting) << "the rope flies at the tree";
     int frames = 0;
     ASSERT_TRUE(StepUntil([&] { return ++frames && panelUp(); }, 200));
     EXPECT_GE(frames, 88) << "the last panel comes 1.5 seconds after the shot";

@@ -30,14 +30,14 @@ protected:
         game.TapScreen({960, 540});
         game.Step(3);
         // Let go of the start rope and hang in the air so taps aim.
-        gm->rope->BreakAndProjectile();
-        gm->playerPhysx->isKinematic = true;
+        eng::Scene::ActivePart<Rope>()->BreakAndProjectile();
+        eng::Scene::ActivePart<PlayerPhysx>()->isKinematic = true;
         game.Step();
     }
     // The nearest hookable trunk ahead of the player that the camera shows.
     const eng::Collider2D* TrunkAhead() {
-        const eng::Camera* camera = gm->cameraControl->mainCamera();
-        const float px = gm->playerTrans->position().x;
+        const eng::Camera* camera = eng::Scene::ActivePart<CameraControl>()->mainCamera();
+        const float px = gm->playerTrans()->position().x;
         const eng::Collider2D* best = nullptr;
         for (const eng::Collider2D* c : game.scene().Tracked<eng::Collider2D>()) {
             const eng::Bounds2D b = c->bounds();
@@ -60,40 +60,40 @@ protected:
 
 TEST_F(PlayerControlTest, ATapAtABirdAlreadyFlownLeavesNoTrackPoint) {
     eng::GameObject& bird = game.scene().CreateObject("Bird");
-    bird.transform().SetPosition({gm->playerTrans->position().x + 3, 6, 0});
-    bird.AddComponent<FlyingAnimalLinkable>().OnLink(bird.transform().position(), *gm->rope.get());
-    gm->rope->Break();
+    bird.transform().SetPosition({gm->playerTrans()->position().x + 3, 6, 0});
+    bird.AddComponent<FlyingAnimalLinkable>().OnLink(bird.transform().position(), *eng::Scene::ActivePart<Rope>());
+    eng::Scene::ActivePart<Rope>()->Break();
     const int before = LiveTrackPoints();
-    gm->playerControl->Launch(bird.transform().position().xy(), &bird.transform());
+    eng::Scene::ActivePart<PlayerControl>()->Launch(bird.transform().position().xy(), &bird.transform());
     game.Step();
-    EXPECT_FALSE(gm->rope->isLaunching) << "the tap is discarded";
+    EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isLaunching) << "the tap is discarded";
     EXPECT_EQ(LiveTrackPoints(), before);
 }
 
 TEST_F(PlayerControlTest, ATapAtATrunkAfterTheCameraIsGoneAimsAtNothing) {
     const eng::Collider2D* trunk = TrunkAhead();
     ASSERT_NE(trunk, nullptr);
-    eng::Camera* camera = gm->cameraControl->mainCamera();
+    eng::Camera* camera = eng::Scene::ActivePart<CameraControl>()->mainCamera();
     const eng::Vec2 screen = camera->WorldToScreenPoint({trunk->bounds().center(), 0}).xy();
     game.scene().Destroy(camera);
     game.Step();
-    EXPECT_EQ(gm->cameraControl->mainCamera(), nullptr);
+    EXPECT_EQ(eng::Scene::ActivePart<CameraControl>()->mainCamera(), nullptr);
     game.TapScreen(screen);
     game.Step();
-    EXPECT_FALSE(gm->rope->isLaunching);
+    EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isLaunching);
 }
 
 TEST_F(PlayerControlTest, TapNearATrunkWithinToleranceLaunchesTheRope) {
     const eng::Collider2D* trunk = TrunkAhead();
     ASSERT_NE(trunk, nullptr);
-    const eng::Camera* camera = gm->cameraControl->mainCamera();
+    const eng::Camera* camera = eng::Scene::ActivePart<CameraControl>()->mainCamera();
     const eng::Bounds2D b = trunk->bounds();
-    const float y = gm->playerTrans->position().y + 1;
+    const float y = gm->playerTrans()->position().y + 1;
     // 20 pixels right of the trunk's edge: within the 5 % tolerance (96 pixels on 1920).
     eng::Vec2 screen = camera->WorldToScreenPoint({b.xMax(), y, 0}).xy();
     game.TapScreen({screen.x + 20, screen.y});
     game.Step();
-    EXPECT_TRUE(gm->rope->isLaunching);
+    EXPECT_TRUE(eng::Scene::ActivePart<Rope>()->isLaunching);
 }
 
 TEST_F(PlayerControlTest, TapFarFromAnythingDoesNothing) {
@@ -103,42 +103,42 @@ TEST_F(PlayerControlTest, TapFarFromAnythingDoesNothing) {
     const float x = trunk->bounds().center().x - 2.5f;
     game.TapWorld({x, 5});
     game.Step();
-    EXPECT_FALSE(gm->rope->isLaunching);
-    EXPECT_FALSE(gm->rope->isConnecting);
+    EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isLaunching);
+    EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isConnecting);
 }
 
 TEST_F(PlayerControlTest, TapWhileTheHeadFliesIsIgnoredAndTheNextLetsGo) {
     const eng::Collider2D* trunk = TrunkAhead();
     ASSERT_NE(trunk, nullptr);
-    gm->playerPhysx->isKinematic = false;
-    game.TapWorld({trunk->bounds().center().x, gm->playerTrans->position().y + 1});
+    eng::Scene::ActivePart<PlayerPhysx>()->isKinematic = false;
+    game.TapWorld({trunk->bounds().center().x, gm->playerTrans()->position().y + 1});
     game.Step();
-    ASSERT_TRUE(gm->rope->isLaunching);
-    const eng::Vec2 aimed = gm->rope->launchTargetPoint;
-    gm->playerPhysx->isKinematic = true;
+    ASSERT_TRUE(eng::Scene::ActivePart<Rope>()->isLaunching);
+    const eng::Vec2 aimed = eng::Scene::ActivePart<Rope>()->launchTargetPoint;
+    eng::Scene::ActivePart<PlayerPhysx>()->isKinematic = true;
     // Were it taken, this tap would hook lower on the same trunk.
-    game.TapWorld({trunk->bounds().center().x, gm->playerTrans->position().y - 1});
+    game.TapWorld({trunk->bounds().center().x, gm->playerTrans()->position().y - 1});
     game.Step();
-    EXPECT_TRUE(gm->rope->isLaunching || gm->rope->isConnecting);
-    EXPECT_EQ(gm->rope->launchTargetPoint, aimed) << "the flight under way keeps its target";
-    for (int i = 0; i < 200 && gm->rope->isLaunching; ++i) game.Step();
-    ASSERT_TRUE(gm->rope->isConnecting);
+    EXPECT_TRUE(eng::Scene::ActivePart<Rope>()->isLaunching || eng::Scene::ActivePart<Rope>()->isConnecting);
+    EXPECT_EQ(eng::Scene::ActivePart<Rope>()->launchTargetPoint, aimed) << "the flight under way keeps its target";
+    for (int i = 0; i < 200 && eng::Scene::ActivePart<Rope>()->isLaunching; ++i) game.Step();
+    ASSERT_TRUE(eng::Scene::ActivePart<Rope>()->isConnecting);
     game.TapScreen({10, 10});
     game.Step();
-    EXPECT_FALSE(gm->rope->isConnecting);
+    EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isConnecting);
 }
 
 TEST_F(PlayerControlTest, SprintRunsAtLeastItsDistanceAndStopsBeforeTheNextPiece) {
-    gm->playerPhysx->isKinematic = false;
-    gm->playerPhysx->SetPosition({gm->playerTrans->position().x, 6});
-    const float start = gm->playerTrans->position().x;
+    eng::Scene::ActivePart<PlayerPhysx>()->isKinematic = false;
+    eng::Scene::ActivePart<PlayerPhysx>()->SetPosition({gm->playerTrans()->position().x, 6});
+    const float start = gm->playerTrans()->position().x;
     gm->PlayerSprint(true);
-    ASSERT_TRUE(gm->playerPhysx->isSprinting());
-    for (int i = 0; i < 2000 && gm->playerPhysx->isSprinting(); ++i) game.Step();
-    ASSERT_FALSE(gm->playerPhysx->isSprinting());
-    const float end = gm->playerTrans->position().x;
+    ASSERT_TRUE(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting());
+    for (int i = 0; i < 2000 && eng::Scene::ActivePart<PlayerPhysx>()->isSprinting(); ++i) game.Step();
+    ASSERT_FALSE(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting());
+    const float end = gm->playerTrans()->position().x;
     EXPECT_GE(end - start, GameParameter::sprintDistance);
-    const float next = gm->mapCreater->NextBuildingAfter(end - 0.01f);
+    const float next = eng::Scene::ActivePart<MapPort>()->NextBuildingAfter(end - 0.01f);
     ASSERT_GT(next, 0);
     EXPECT_NEAR(next - end, 3, 0.3f) << "stops 3 units before the next piece";
 }

@@ -29,7 +29,7 @@ protected:
         ASSERT_TRUE(gm->isGaming);
     }
     void Die() {
-        gm->playerPhysx->SetPosition({gm->playerTrans->position().x, 0.3f});
+        eng::Scene::ActivePart<PlayerPhysx>()->SetPosition({gm->playerTrans()->position().x, 0.3f});
         game.Step(3);
     }
     eng::GameObject* Spawn(const char* path, eng::Vec3 at) {
@@ -72,51 +72,51 @@ TEST_F(RunEndTest, RestartAfterDeathLeavesATombstone) {
     Die();
     gm->Restart();
     game.Step();
-    const auto* map = dynamic_cast<MapCreater*>(gm->mapCreater);
+    const auto* map = dynamic_cast<MapCreater*>(eng::Scene::ActivePart<MapPort>());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->tombstoneContainer->childCount(), 1u);
 }
 
 TEST_F(RunEndTest, PursuerFarEnoughBehindSurvivesACloserOneIsReplaced) {
-    ASSERT_TRUE(gm->currPursuer);
-    const float px = gm->playerTrans->position().x;
-    eng::GameObject* far = gm->currPursuer.get();
+    ASSERT_TRUE(gm->currPursuer());
+    const float px = gm->playerTrans()->position().x;
+    eng::GameObject* far = gm->currPursuer().get();
     far->transform().SetPosition({px - 60, 0, 0});
     gm->CreatePursuer();
-    EXPECT_EQ(gm->currPursuer.get(), far);
+    EXPECT_EQ(gm->currPursuer().get(), far);
     far->transform().SetPosition({px - 20, 0, 0});
     gm->CreatePursuer();
     game.Step();
-    ASSERT_TRUE(gm->currPursuer);
-    EXPECT_NE(gm->currPursuer.get(), far);
-    EXPECT_NEAR(gm->currPursuer->transform().position().x, gm->playerTrans->position().x - 50, 0.5f);
+    ASSERT_TRUE(gm->currPursuer());
+    EXPECT_NE(gm->currPursuer().get(), far);
+    EXPECT_NEAR(gm->currPursuer()->transform().position().x, gm->playerTrans()->position().x - 50, 0.5f);
 }
 
 TEST_F(RunEndTest, BulletHangsFarAheadThenFliesAndGoesBehindThePlayer) {
-    const float px = gm->playerTrans->position().x;
+    const float px = gm->playerTrans()->position().x;
     eng::GameObject* bullet = Spawn("Pickups/Bullet", {px + 30, 30, 0});
     ASSERT_NE(bullet, nullptr);
     eng::Ref<eng::GameObject> ref(bullet);
     game.Step(5);
     EXPECT_NEAR(bullet->transform().position().x, px + 30, 1e-3f) << "more than 10 ahead: it waits";
-    bullet->transform().SetPosition({gm->playerTrans->position().x + 5, 30, 0});
+    bullet->transform().SetPosition({gm->playerTrans()->position().x + 5, 30, 0});
     const float start = bullet->transform().position().x;
     game.Step();
     EXPECT_LT(bullet->transform().position().x, start) << "within 10: it flies at the player";
-    bullet->transform().SetPosition({gm->playerTrans->position().x - 11, 30, 0});
+    bullet->transform().SetPosition({gm->playerTrans()->position().x - 11, 30, 0});
     game.Step(2);
     EXPECT_FALSE(ref) << "more than 10 behind: removed";
 }
 
 TEST_F(RunEndTest, SnailCrawlsBetweenItsBoundsTurningAtEach) {
-    eng::GameObject* made = Spawn("Pickups/Snail", {gm->playerTrans->position().x + 2, 0, 0});
+    eng::GameObject* made = Spawn("Pickups/Snail", {gm->playerTrans()->position().x + 2, 0, 0});
     ASSERT_NE(made, nullptr);
     Snail* snail = made->GetComponent<Snail>();
     ASSERT_NE(snail, nullptr);
     snail->buildingHeight = 12;
     // The player hangs still, so the run lasts as long as the snail needs.
-    gm->rope->BreakAndProjectile();
-    gm->playerPhysx->isKinematic = true;
+    eng::Scene::ActivePart<Rope>()->BreakAndProjectile();
+    eng::Scene::ActivePart<PlayerPhysx>()->isKinematic = true;
     const float bottom = GameParameter::snailLowerHeight, top = 12 - GameParameter::snailUpperHeight;
     game.Step();
     float lowest = made->transform().position().y, highest = lowest;
@@ -133,8 +133,8 @@ TEST_F(RunEndTest, SnailCrawlsBetweenItsBoundsTurningAtEach) {
         highest = std::max(highest, y);
         turns += (made->transform().localScale().y > 0) != (scaleBefore > 0);
         // Keep it beside the player, where snails crawl, and the pursuer far behind.
-        made->transform().SetPosition({gm->playerTrans->position().x + 2, y, 0});
-        if (gm->currPursuer) gm->currPursuer->transform().SetPosition({gm->playerTrans->position().x - 60, 0, 0});
+        made->transform().SetPosition({gm->playerTrans()->position().x + 2, y, 0});
+        if (gm->currPursuer()) gm->currPursuer()->transform().SetPosition({gm->playerTrans()->position().x - 60, 0, 0});
     }
     EXPECT_GE(turns, 2) << "turns at the top and at the bottom";
     EXPECT_NEAR(lowest, bottom, 0.05f);

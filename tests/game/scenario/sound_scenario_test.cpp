@@ -64,7 +64,7 @@ TEST_F(SoundScenarioTest, FallingPlaysTheCharactersFallSound) {
     game.Step(5);
     ASSERT_TRUE(gm->isGaming);
     const std::size_t before = EffectsPlaying();
-    gm->playerPhysx->SetPosition({gm->playerTrans->position().x, 0.3f});
+    eng::Scene::ActivePart<PlayerPhysx>()->SetPosition({gm->playerTrans()->position().x, 0.3f});
     game.Step(3);
     ASSERT_TRUE(gm->isDead);
     EXPECT_GT(EffectsPlaying(), before);

@@ -40,14 +40,14 @@ protected:
     eng::GameObject* SpawnAtPlayer(const char* path) {
         auto source = game.engine().resources().Load<eng::Template>(path);
         EXPECT_NE(source, nullptr) << path;
-        return source ? eng::Instantiate(game.scene(), *source, nullptr, {gm->playerPhysx->position(), 0}) : nullptr;
+        return source ? eng::Instantiate(game.scene(), *source, nullptr, {eng::Scene::ActivePart<PlayerPhysx>()->position(), 0}) : nullptr;
     }
     bool Shows(const char* effect) {
         const eng::GameObject* found = game.scene().Find(effect);
         return found && found->activeInHierarchy();
     }
     bool EffectCameraOn() {
-        const eng::Camera* camera = gm->cameraControl->effectCamera.get();
+        const eng::Camera* camera = eng::Scene::ActivePart<CameraControl>()->effectCamera.get();
         return camera && camera->gameObject().activeInHierarchy();
     }
 
@@ -62,10 +62,10 @@ TEST_F(SwingEffectsTest, EachEffectShowsAtItsMoment) {
     StepTo(10);
     game.TapScreen({960, 540});
     StepTo(40);
-    Rope& rope = *gm->rope.get();
+    Rope& rope = *eng::Scene::ActivePart<Rope>();
     rope.BreakAndProjectile();
     StepTo(44);
-    rope.LaunchToPos(gm->playerPhysx->position() + eng::Vec2{3.2f, 3.4f});
+    rope.LaunchToPos(eng::Scene::ActivePart<PlayerPhysx>()->position() + eng::Vec2{3.2f, 3.4f});
     StepTo(kHeadFlying.frame);
     EXPECT_TRUE(rope.isLaunching);
     StepTo(kRopeBites.frame);
@@ -83,7 +83,7 @@ TEST_F(SwingEffectsTest, EachEffectShowsAtItsMoment) {
     const eng::Ref<eng::GameObject> snail = SpawnAtPlayer("Pickups/Snail");
     ASSERT_TRUE(snail);
     StepTo(kPepperEaten.frame + 1);
-    if (snail) snail->transform().SetPosition({gm->playerPhysx->position() - eng::Vec2{0.25f, 0}, 0});
+    if (snail) snail->transform().SetPosition({eng::Scene::ActivePart<PlayerPhysx>()->position() - eng::Vec2{0.25f, 0}, 0});
     StepTo(kSnailTaken.frame - 3);
     EXPECT_EQ(gm->snail(), 1);
     EXPECT_TRUE(Shows("SnailPoof"));
@@ -96,11 +96,11 @@ TEST_F(SwingEffectsTest, EachEffectShowsAtItsMoment) {
     EXPECT_TRUE(EffectCameraOn()) << "the wind-up is seen through the effect camera";
     EXPECT_TRUE(Shows("Sprint Burst"));
     StepTo(kSprinting.frame);
-    EXPECT_TRUE(gm->playerPhysx->isSprinting());
+    EXPECT_TRUE(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting());
     EXPECT_FALSE(EffectCameraOn()) << "the burst ends with the wind-up";
 
     gm->PlayerSprint(false);
-    PlayerPhysx& body = *gm->playerPhysx.get();
+    PlayerPhysx& body = *eng::Scene::ActivePart<PlayerPhysx>();
     body.SetPosition({body.position().x, 2.2f});
     body.SetVelocity({0.05f, -0.12f});
     body.DoProjectileMotion();

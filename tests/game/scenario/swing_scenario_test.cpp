@@ -20,9 +20,9 @@ TEST(SwingScenarioTest, PlayerHangsOnTheRopeAndAutoplayTravels) {
     ASSERT_TRUE(game.ok()) << game.error();
     GameManager* gm = GameManager::existing();
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->rope);
-    ASSERT_TRUE(gm->playerPhysx);
-    EXPECT_TRUE(gm->rope->isConnecting) << "hangs in the preparation pose";
+    ASSERT_TRUE(eng::Scene::ActivePart<Rope>());
+    ASSERT_TRUE(eng::Scene::ActivePart<PlayerPhysx>());
+    EXPECT_TRUE(eng::Scene::ActivePart<Rope>()->isConnecting) << "hangs in the preparation pose";
     game.Step(1200);
     EXPECT_GT(gm->distance(), 20.0f);
     EXPECT_TRUE(std::filesystem::exists(shot)) << "a drawn frame of the game";

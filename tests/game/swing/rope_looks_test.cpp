@@ -54,7 +54,7 @@ protected:
         // The ropes wake the controller, which hangs its figure on the last of them: take both
         // away again so only the ropes are seen.
         for (int frame = 0; frame < 2; ++frame) engine.Step();
-        if (GameManager* gm = GameManager::existing()) engine.scene().Destroy(gm->player.get());
+        if (GameManager* gm = GameManager::existing()) engine.scene().Destroy(gm->player().get());
         for (std::size_t i = 0; i < made.size(); ++i) {
             Rope* rope = made[i];
             rope->Break();

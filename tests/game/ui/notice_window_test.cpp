@@ -41,7 +41,7 @@ TEST(NoticeWindowTest, OpensByNameOverTheGameAndClosesByItsButton) {
     ASSERT_TRUE(game.ok()) << game.error();
     UIManager* manager = UIManager::existing();
     ASSERT_NE(manager, nullptr) << "the game scene has the window manager";
-    EXPECT_EQ(GameManager::existing()->windows, manager);
+    EXPECT_EQ(game.scene().Part<WindowPort>(), manager);
     const std::vector<eng::GameObject*> underneath = manager->stack();  // the HUD of the quick start
     ASSERT_NE(manager->ShowUI(WindowName::NoticeUI), nullptr);
     const eng::Camera* camera = manager->uiCamera.get();

@@ -36,12 +36,12 @@ TEST_F(CoinPlacementTest, ASprintWithoutATapCollectsTheCoinsItPasses) {
     game.TapScreen({960, 540});  // the first tap starts the run
     game.Step(3);
     ASSERT_TRUE(gm->isGaming);
-    gm->rope->BreakAndProjectile();
-    gm->playerPhysx->SetPosition({gm->playerTrans->position().x, 6});
+    eng::Scene::ActivePart<Rope>()->BreakAndProjectile();
+    eng::Scene::ActivePart<PlayerPhysx>()->SetPosition({gm->playerTrans()->position().x, 6});
     const int coins = GameManager::save()->coin();
     gm->PlayerSprint(true);
-    ASSERT_TRUE(gm->playerPhysx->isSprinting());
-    for (int i = 0; i < 2000 && gm->playerPhysx->isSprinting(); ++i) game.Step();
+    ASSERT_TRUE(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting());
+    for (int i = 0; i < 2000 && eng::Scene::ActivePart<PlayerPhysx>()->isSprinting(); ++i) game.Step();
     EXPECT_GT(GameManager::save()->coin(), coins);
 }
 

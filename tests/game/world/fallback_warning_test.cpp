@@ -21,7 +21,7 @@ protected:
         // These warnings are the ones shown without a HUD.
         if (UIManager* windows = UIManager::existing()) windows->CloseAll();
         game.Step(15);  // the HUD fades out and goes
-        ASSERT_EQ(gm->gameUI, nullptr);
+        ASSERT_EQ(eng::Scene::ActivePart<HudPort>(), nullptr);
         ASSERT_EQ(GameParameter::bulletWarnningTime, 3);
         game.TapScreen({960, 540});  // the first tap starts the run
         game.Step(5);
@@ -29,7 +29,7 @@ protected:
     }
     // One warning, released as the player passes its position.
     void Warn() {
-        map->bulletPos = {gm->playerTrans->position().x - 1};
+        map->bulletPos = {gm->playerTrans()->position().x - 1};
         Step(1);
     }
     // Frames in which no further bullet is released, so only the one warned of can come.

@@ -11,6 +11,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/progress/game_save.h"
+#include "game/ui/ui_manager.h"
 #include "game/world/collision/distance_flag.h"
 #include "tests/game/world/map_fixture.h"
 
@@ -54,35 +55,38 @@ TEST_F(MapCreaterTest, FirstAndSixthCycleCounts) {
 }
 
 // A window stack that shows nothing: only with one that has the tutorial window can the tutorial run.
-class SilentWindows : public WindowPort {
+class SilentWindows : public eng::Behaviour, public WindowPort {
 public:
-    explicit SilentWindows(bool hasTemplates) : hasTemplates_(hasTemplates) {}
+    bool hasTemplates = false;
     eng::GameObject* ShowUI(std::string_view) override { return nullptr; }
     eng::GameObject* CloseAllAndShow(std::string_view) override { return nullptr; }
-    bool HasWindow(std::string_view) const override { return hasTemplates_; }
-
-private:
-    bool hasTemplates_;
+    bool HasWindow(std::string_view) const override { return hasTemplates; }
 };
 
 struct SpacingCase {
     const char* name;
-    WindowPort* windows;
+    SilentWindows* windows;
     bool tutorialFinished;
     bool tutorialSpacing;
 };
 
 TEST_F(MapCreaterTest, BuildingsStandAtTheTutorialSpacingOnlyWhileTheTutorialRuns) {
-    SilentWindows windows(true), withoutTutorialWindow(false);
+    SilentWindows& windows = game.scene().CreateObject("Windows").AddComponent<SilentWindows>();
+    SilentWindows& withoutTutorialWindow = game.scene().CreateObject("No Tutorial").AddComponent<SilentWindows>();
+    windows.hasTemplates = true;
     const SpacingCase cases[] = {
         {"tutorial running", &windows, false, true},
         {"tutorial finished", &windows, true, false},
         {"no window stack to show the tutorial", nullptr, false, false},
         {"no tutorial window to show", &withoutTutorialWindow, false, false},
     };
-    WindowPort* const previous = gm->windows;
+    UIManager* const stack = UIManager::existing();
+    ASSERT_NE(stack, nullptr);
     for (const SpacingCase& c : cases) {
-        gm->windows = c.windows;
+        game.scene().Release<WindowPort>(*stack);
+        game.scene().Release<WindowPort>(windows);
+        game.scene().Release<WindowPort>(withoutTutorialWindow);
+        if (c.windows) game.scene().Register<WindowPort>(*c.windows);
         GameManager::save()->SetFinishGuide(c.tutorialFinished);
         Rebuild();
         const std::vector<float> xs = BuildingXs();
@@ -103,7 +107,7 @@ TEST_F(MapCreaterTest, BuildingsStandAtTheTutorialSpacingOnlyWhileTheTutorialRun
         EXPECT_GT(xs.back(), 95) << c.name;
         EXPECT_LE(xs[xs.size() - 2], 95) << c.name << ": the cycle ends with the first building beyond the stop bound";
     }
-    gm->windows = previous;
+    game.scene().Register<WindowPort>(*stack);
 }
 
 TEST_F(MapCreaterTest, CavernHasNoCloudsAndLowPickups) {

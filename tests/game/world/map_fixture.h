@@ -13,7 +13,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.ok()) << game.error();
         gm = GameManager::existing();
-        map = dynamic_cast<MapCreater*>(gm->mapCreater);
+        map = dynamic_cast<MapCreater*>(eng::Scene::ActivePart<MapPort>());
         ASSERT_NE(map, nullptr);
     }
 

@@ -18,7 +18,7 @@ TEST(PursuerTest, ASceneWithoutAHudSpeedsItsPursuerUpSegmentBySegment) {
     testing::GameScene game;
     GameManager& gm = testing::AddGameManager(game.scene);
     eng::GameObject& player = game.scene.CreateObject("Player");
-    gm.playerTrans = &player.transform();
+    gm.AdoptPlayer(player);
     gm.StartGame();
     game.Frame();
     ASSERT_TRUE(gm.isGaming);

@@ -14,6 +14,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "game/ai/ai_control.h"
+#include "game/ai/ai_match.h"
 #include "game/flow/game_parameter.h"
 #include "game/ui/end_of_run/result_tip_ui.h"
 #include "game/ui/end_of_run/revive_ui.h"
@@ -44,7 +45,7 @@ protected:
             object.transform().SetPosition({standing.x, 0, 0});
             auto& control = object.AddComponent<AIControl>();
             control.isDead = standing.isDead;
-            gm->ai.emplace_back(&control);
+            game.scene().Part<AIMatch>()->Join(control);
         }
     }
     ResultTipUI* Tip() const {
