@@ -1,8 +1,9 @@
 #pragma once
 // A component's template fields, each listed once: the entry names the member, and the member's
 // name is its JSON key unless the entry gives another.
-//     constexpr eng::FieldTable kRopeFields{ENG_FIELD(Rope, launchSpeed), eng::Field<&Rope::effect>{"spark"}};
+//     constexpr eng::FieldTable kRopeFields{ENG_FIELD(Rope, launchSpeed), ENG_FIELD(Rope, effect)};
 //     registry.Register<Rope>("Rope", kRopeFields);
+// and eng::Field<&AIControl::ropeTemplate>{"rope"} reads a member under another key.
 // A member is read by the FieldReader of its type, under the rules of json_fields.h: an absent key
 // keeps the member's default, a wrong shape keeps it too and is reported naming the key and the
 // template. An entry may also be another table (the fields of a base class) or a loader function
