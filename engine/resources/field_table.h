@@ -7,8 +7,9 @@
 // A member is read by the FieldReader of its type, under the rules of json_fields.h: an absent key
 // keeps the member's default, a wrong shape keeps it too and is reported naming the key and the
 // template. An entry may also be another table (the fields of a base class) or a loader function
-// (a field that needs logic); entries are read in the order listed. Tables are built by the
-// compiler, and one that lists a key twice does not compile.
+// (a field that needs logic); entries are read in the order listed. A table is a named constexpr
+// variable, built by the compiler (clang 14 crashes on one built inside a call), and one that lists
+// a key twice does not compile.
 #include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>

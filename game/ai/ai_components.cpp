@@ -14,14 +14,18 @@
 #include "game/swing/swing_components.h"
 
 namespace vs {
+namespace {
+
+constexpr eng::FieldTable kAIControlFields{LoadPlayerControl, eng::Field<&AIControl::ropeTemplate>{"rope"}};
+constexpr eng::FieldTable kStateMachineFields{ENG_FIELD(AIPlayerStateMachine, diagnosticLog)};
+
+}  // namespace
 
 void RegisterAIComponents(eng::ComponentRegistry& registry) {
-    registry.Register<AIControl>("AIControl",
-                                 eng::FieldTable{LoadPlayerControl, eng::Field<&AIControl::ropeTemplate>{"rope"}});
+    registry.Register<AIControl>("AIControl", kAIControlFields);
     registry.Register<AIPhysx>("AIPhysx", LoadPlayerPhysx);
     registry.Register<AIRope>("AIRope", LoadRope);
-    registry.Register<AIPlayerStateMachine>("AIPlayerStateMachine",
-                                            eng::FieldTable{ENG_FIELD(AIPlayerStateMachine, diagnosticLog)});
+    registry.Register<AIPlayerStateMachine>("AIPlayerStateMachine", kStateMachineFields);
     registry.Register<AIMatch>("AIMatch");
     registry.Register<AIJoint>("AIJoint", LoadPlayerJoint);
     registry.Register<AIAnimation>("AIAnimation", LoadPlayerAnimation);

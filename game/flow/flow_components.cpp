@@ -10,14 +10,21 @@
 #include "game/flow/rotation.h"
 
 namespace vs {
+namespace {
+
+constexpr eng::FieldTable kInitializationFields{ENG_FIELD(Initialization, logo), ENG_FIELD(Initialization, sdkBinding)};
+constexpr eng::FieldTable kAutomaticDestroyFields{ENG_FIELD(AutomaticDestroy, time)};
+constexpr eng::FieldTable kFollowObjectFields{ENG_FIELD(FollowObject, target)};
+constexpr eng::FieldTable kRotationFields{ENG_FIELD(Rotation, speed)};
+
+}  // namespace
 
 void RegisterFlowComponents(eng::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
-    registry.Register<Initialization>(
-        "Initialization", eng::FieldTable{ENG_FIELD(Initialization, logo), ENG_FIELD(Initialization, sdkBinding)});
-    registry.Register<AutomaticDestroy>("AutomaticDestroy", eng::FieldTable{ENG_FIELD(AutomaticDestroy, time)});
-    registry.Register<FollowObject>("FollowObject", eng::FieldTable{ENG_FIELD(FollowObject, target)});
-    registry.Register<Rotation>("Rotation", eng::FieldTable{ENG_FIELD(Rotation, speed)});
+    registry.Register<Initialization>("Initialization", kInitializationFields);
+    registry.Register<AutomaticDestroy>("AutomaticDestroy", kAutomaticDestroyFields);
+    registry.Register<FollowObject>("FollowObject", kFollowObjectFields);
+    registry.Register<Rotation>("Rotation", kRotationFields);
 }
 
 }  // namespace vs

@@ -48,6 +48,8 @@ constexpr eng::FieldTable kGameUIFields{
     ENG_FIELD(GameUI, switchCameraButton),
 };
 
+constexpr eng::FieldTable kComboFields{ENG_FIELD(Combo, text1), ENG_FIELD(Combo, text2), ENG_FIELD(Combo, trans)};
+
 constexpr eng::FieldTable kSpecialThingItemFields{
     ENG_FIELD(SpecialThingItem, bar),        ENG_FIELD(SpecialThingItem, icon),
     ENG_FIELD(SpecialThingItem, iconAnima),  ENG_FIELD(SpecialThingItem, effect1),
@@ -83,29 +85,31 @@ constexpr eng::FieldTable kRoleInfoFields{
     ENG_FIELD(RoleInfo, invisibleTopText),
 };
 
+constexpr eng::FieldTable kFindingFields{ENG_FIELD(Finding, findingPrompt), ENG_FIELD(Finding, findingText)};
+
 constexpr eng::FieldTable kWarningBarFields{
     ENG_FIELD(WarningBar, trans),        ENG_FIELD(WarningBar, topImage),       ENG_FIELD(WarningBar, bottomImage),
     ENG_FIELD(WarningBar, warningImage), ENG_FIELD(WarningBar, background),     ENG_FIELD(WarningBar, warnSound),
     ENG_FIELD(WarningBar, topClearance), ENG_FIELD(WarningBar, bottomClearance)};
+
+constexpr eng::FieldTable kThingMeterFields{ENG_FIELD(SpecialThingController, things)};
+constexpr eng::FieldTable kSnailMeterFields{ENG_FIELD(SnailController, icons)};
 
 }  // namespace
 
 void RegisterHudComponents(eng::ComponentRegistry& registry) {
     registry.Register<GameUI>("GameUI", kGameUIFields);
     RegisterGuideWindow(registry);
-    registry.Register<Combo>(
-        "Combo", eng::FieldTable{ENG_FIELD(Combo, text1), ENG_FIELD(Combo, text2), ENG_FIELD(Combo, trans)});
+    registry.Register<Combo>("Combo", kComboFields);
     registry.Register<SpecialThingItem>("SpecialThingItem", kSpecialThingItemFields);
     registry.Register<WarningBar>("WarningBar", kWarningBarFields);
     registry.Register<DistanceBar>("DistanceBar", kDistanceBarFields);
-    registry.Register<Finding>("Finding",
-                               eng::FieldTable{ENG_FIELD(Finding, findingPrompt), ENG_FIELD(Finding, findingText)});
+    registry.Register<Finding>("Finding", kFindingFields);
     registry.Register<RoleInfo>("RoleInfo", kRoleInfoFields);
     registry.Register<NameTagStack>("NameTagStack");
     registry.Register<IconPulse>("IconPulse");
-    registry.Register<SpecialThingController>("SpecialThingController",
-                                              eng::FieldTable{ENG_FIELD(SpecialThingController, things)});
-    registry.Register<SnailController>("SnailController", eng::FieldTable{ENG_FIELD(SnailController, icons)});
+    registry.Register<SpecialThingController>("SpecialThingController", kThingMeterFields);
+    registry.Register<SnailController>("SnailController", kSnailMeterFields);
 }
 
 }  // namespace vs

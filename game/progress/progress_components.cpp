@@ -18,14 +18,16 @@ void ReadUISounds(SoundManager& s, const nlohmann::json& f, eng::TemplateContext
     }
 }
 
+constexpr eng::FieldTable kLocalizationFields{eng::Field<&Localization::languageConfigPath>{"languageConfig"}};
+constexpr eng::FieldTable kSoundManagerFields{ReadUISounds, ENG_FIELD(SoundManager, bgmSource),
+                                              ENG_FIELD(SoundManager, soundSource)};
+
 }  // namespace
 
 void RegisterProgressComponents(eng::ComponentRegistry& registry) {
     registry.Register<GameSave>("GameSave");
-    registry.Register<Localization>("Localization",
-                                    eng::FieldTable{eng::Field<&Localization::languageConfigPath>{"languageConfig"}});
-    registry.Register<SoundManager>("SoundManager", eng::FieldTable{ReadUISounds, ENG_FIELD(SoundManager, bgmSource),
-                                                                    ENG_FIELD(SoundManager, soundSource)});
+    registry.Register<Localization>("Localization", kLocalizationFields);
+    registry.Register<SoundManager>("SoundManager", kSoundManagerFields);
 }
 
 }  // namespace vs

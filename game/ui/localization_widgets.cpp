@@ -7,11 +7,15 @@
 #include "game/ui/localization_text.h"
 
 namespace vs {
+namespace {
+
+constexpr eng::FieldTable kLocalizationImageFields{eng::LoadImageFields, ENG_FIELD(LocalizationImage, englishImage)};
+
+}  // namespace
 
 void RegisterLocalizationWidgets(eng::ComponentRegistry& registry) {
     registry.Register<LocalizationText>("LocalizationText", eng::LoadTextFields);
-    registry.Register<LocalizationImage>(
-        "LocalizationImage", eng::FieldTable{eng::LoadImageFields, ENG_FIELD(LocalizationImage, englishImage)});
+    registry.Register<LocalizationImage>("LocalizationImage", kLocalizationImageFields);
 }
 
 }  // namespace vs

@@ -41,16 +41,18 @@ void LoadMatchItems(UIMatchElement& element, const Json& fields, TemplateContext
     }
 }
 
+constexpr eng::FieldTable kUIManagerFields{ENG_FIELD(UIManager, uiCamera)};
+constexpr eng::FieldTable kNoticeFields{ENG_FIELD(NoticeUI, messageText), ENG_FIELD(NoticeUI, okButton)};
+
 }  // namespace
 
 void RegisterUIWindows(eng::ComponentRegistry& registry) {
     eng::RegisterUIComponents(registry);
     RegisterLocalizationWidgets(registry);
-    registry.Register<UIManager>("UIManager", eng::FieldTable{ENG_FIELD(UIManager, uiCamera)});
+    registry.Register<UIManager>("UIManager", kUIManagerFields);
     registry.Register<UIMatchElement>("UIMatchElement", LoadMatchItems);
     RegisterEndOfRunWindows(registry);
-    registry.Register<NoticeUI>("NoticeUI",
-                                eng::FieldTable{ENG_FIELD(NoticeUI, messageText), ENG_FIELD(NoticeUI, okButton)});
+    registry.Register<NoticeUI>("NoticeUI", kNoticeFields);
     RegisterMenuWindows(registry);
     registry.Register<WindowKeys>("WindowKeys");
 }

@@ -35,7 +35,24 @@ constexpr std::pair<std::string_view, FlyingAnimal> kFlyingAnimals[] = {
 constexpr std::pair<std::string_view, SkyElement> kSkyElements[] = {{"BlackCloud", SkyElement::BlackCloud},
                                                                     {"YellowCloud", SkyElement::YellowCloud}};
 
+constexpr eng::FieldTable kTiledStripFields{ENG_FIELD(TiledStrip, tileWidth), ENG_FIELD(TiledStrip, parallax)};
+constexpr eng::FieldTable kBuildingFields{ENG_FIELD(BuildingLinkable, effect)};
+
+constexpr eng::FieldTable kLandAnimalFields{
+    eng::EnumField<&LandAnimalLinkable::SetAnimalType, kLandAnimals>{"animalType"},
+    ENG_FIELD(LandAnimalLinkable, animator)};
+constexpr eng::FieldTable kFlyingAnimalFields{
+    eng::EnumField<&FlyingAnimalLinkable::SetAnimalType, kFlyingAnimals>{"animalType"}};
+constexpr eng::FieldTable kSkyElementFields{
+    eng::EnumField<&SkyElementLinkable::SetSkyElementType, kSkyElements>{"skyElementType"},
+    ENG_FIELD(SkyElementLinkable, animationGO)};
+
 constexpr eng::FieldTable kCollisionFields{ENG_FIELD(CollisionElement, effect)};
+constexpr eng::FieldTable kBulletFields{kCollisionFields, ENG_FIELD(Bullet, sound)};
+constexpr eng::FieldTable kSnailFields{kCollisionFields, ENG_FIELD(Snail, animationGO)};
+constexpr eng::FieldTable kPursuerFields{kCollisionFields, ENG_FIELD(Pursuer, sound)};
+constexpr eng::FieldTable kDistanceFlagFields{ENG_FIELD(DistanceFlag, sr), ENG_FIELD(DistanceFlag, label)};
+constexpr eng::FieldTable kCavernPassagesFields{ENG_FIELD(CavernPassages, sr)};
 
 constexpr eng::FieldTable kMapCreaterFields{
     ENG_FIELD(MapCreater, forestBuildings),
@@ -60,28 +77,18 @@ constexpr eng::FieldTable kMapCreaterFields{
 
 void RegisterWorldComponents(eng::ComponentRegistry& registry) {
     registry.Register<MapCreater>("MapCreater", kMapCreaterFields);
-    registry.Register<TiledStrip>("TiledStrip",
-                                  eng::FieldTable{ENG_FIELD(TiledStrip, tileWidth), ENG_FIELD(TiledStrip, parallax)});
-    registry.Register<BuildingLinkable>("BuildingLinkable", eng::FieldTable{ENG_FIELD(BuildingLinkable, effect)});
-    registry.Register<LandAnimalLinkable>(
-        "LandAnimalLinkable",
-        eng::FieldTable{eng::EnumField<&LandAnimalLinkable::SetAnimalType, kLandAnimals>{"animalType"},
-                        ENG_FIELD(LandAnimalLinkable, animator)});
-    registry.Register<FlyingAnimalLinkable>(
-        "FlyingAnimalLinkable",
-        eng::FieldTable{eng::EnumField<&FlyingAnimalLinkable::SetAnimalType, kFlyingAnimals>{"animalType"}});
-    registry.Register<SkyElementLinkable>(
-        "SkyElementLinkable",
-        eng::FieldTable{eng::EnumField<&SkyElementLinkable::SetSkyElementType, kSkyElements>{"skyElementType"},
-                        ENG_FIELD(SkyElementLinkable, animationGO)});
+    registry.Register<TiledStrip>("TiledStrip", kTiledStripFields);
+    registry.Register<BuildingLinkable>("BuildingLinkable", kBuildingFields);
+    registry.Register<LandAnimalLinkable>("LandAnimalLinkable", kLandAnimalFields);
+    registry.Register<FlyingAnimalLinkable>("FlyingAnimalLinkable", kFlyingAnimalFields);
+    registry.Register<SkyElementLinkable>("SkyElementLinkable", kSkyElementFields);
     registry.Register<Coin>("Coin", kCollisionFields);
     registry.Register<Pepper>("Pepper", kCollisionFields);
-    registry.Register<Bullet>("Bullet", eng::FieldTable{kCollisionFields, ENG_FIELD(Bullet, sound)});
-    registry.Register<Snail>("Snail", eng::FieldTable{kCollisionFields, ENG_FIELD(Snail, animationGO)});
-    registry.Register<Pursuer>("Pursuer", eng::FieldTable{kCollisionFields, ENG_FIELD(Pursuer, sound)});
-    registry.Register<DistanceFlag>("DistanceFlag",
-                                    eng::FieldTable{ENG_FIELD(DistanceFlag, sr), ENG_FIELD(DistanceFlag, label)});
-    registry.Register<CavernPassages>("CavernPassages", eng::FieldTable{ENG_FIELD(CavernPassages, sr)});
+    registry.Register<Bullet>("Bullet", kBulletFields);
+    registry.Register<Snail>("Snail", kSnailFields);
+    registry.Register<Pursuer>("Pursuer", kPursuerFields);
+    registry.Register<DistanceFlag>("DistanceFlag", kDistanceFlagFields);
+    registry.Register<CavernPassages>("CavernPassages", kCavernPassagesFields);
     RegisterWorldScenery(registry);
 }
 

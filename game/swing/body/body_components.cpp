@@ -83,11 +83,19 @@ constexpr eng::FieldTable kPlayerJointFields{ENG_FIELD(PlayerJoint, joints), ENG
                                              ENG_FIELD(PlayerJoint, legConnector),
                                              ENG_FIELD(PlayerJoint, otherConnector)};
 
+constexpr eng::FieldTable kJointConnectorFields{ENG_FIELD(JointConnector, joints)};
+
 constexpr eng::FieldTable kPlayerAnimationFields{
     ENG_FIELD(PlayerAnimation, ik),         ENG_FIELD(PlayerAnimation, animator),
     ENG_FIELD(PlayerAnimation, effect),     ReadRecovery,
     ENG_FIELD(PlayerAnimation, snailShell), ENG_FIELD(PlayerAnimation, snailShellAnimator),
 };
+
+constexpr eng::FieldTable kAfterimageFields{ENG_FIELD(PlayerAfterimage, afterimage),
+                                            ENG_FIELD(PlayerAfterimage, trailEffect)};
+
+constexpr eng::FieldTable kTwoBoneIKFields{ENG_FIELD(TwoBoneIK, upper), ENG_FIELD(TwoBoneIK, lower),
+                                           ENG_FIELD(TwoBoneIK, tip), ENG_FIELD(TwoBoneIK, target)};
 
 }  // namespace
 
@@ -101,17 +109,15 @@ void LoadPlayerAnimation(PlayerAnimation& animation, const Json& fields, Templat
 
 void RegisterBodyComponents(eng::ComponentRegistry& registry) {
     registry.Register<PlayerJoint>("PlayerJoint", LoadPlayerJoint);
-    registry.Register<JointConnector>("JointConnector", eng::FieldTable{ENG_FIELD(JointConnector, joints)});
+    registry.Register<JointConnector>("JointConnector", kJointConnectorFields);
     registry.Register<ConnectorJoint>("ConnectorJoint", kConnectorFields);
     registry.Register<UpperArmJoint>("UpperArmJoint", kConnectorFields);
     registry.Register<HeadJoint>("HeadJoint", kTurningFields<HeadJoint>);
     registry.Register<LinkJoint>("LinkJoint");
     registry.Register<PlayerAnimation>("PlayerAnimation", LoadPlayerAnimation);
-    registry.Register<PlayerAfterimage>("PlayerAfterimage", eng::FieldTable{ENG_FIELD(PlayerAfterimage, afterimage),
-                                                                            ENG_FIELD(PlayerAfterimage, trailEffect)});
+    registry.Register<PlayerAfterimage>("PlayerAfterimage", kAfterimageFields);
     registry.Register<GhostTrail>("GhostTrail", kGhostTrailFields);
-    registry.Register<TwoBoneIK>("TwoBoneIK", eng::FieldTable{ENG_FIELD(TwoBoneIK, upper), ENG_FIELD(TwoBoneIK, lower),
-                                                              ENG_FIELD(TwoBoneIK, tip), ENG_FIELD(TwoBoneIK, target)});
+    registry.Register<TwoBoneIK>("TwoBoneIK", kTwoBoneIKFields);
 }
 
 }  // namespace vs

@@ -42,14 +42,15 @@ constexpr eng::FieldTable kGameOverFields{
     ENG_FIELD(GameOverUI, sound),
 };
 
+constexpr eng::FieldTable kResultTipFields{ENG_FIELD(ResultTipUI, tipTrans), ENG_FIELD(ResultTipUI, tipText)};
+
 }  // namespace
 
 void RegisterEndOfRunWindows(eng::ComponentRegistry& registry) {
     registry.Register<PauseUI>("PauseUI", kPauseFields);
     registry.Register<ReviveUI>("ReviveUI", kReviveFields);
     registry.Register<GameOverUI>("GameOverUI", kGameOverFields);
-    registry.Register<ResultTipUI>("ResultTipUI",
-                                   eng::FieldTable{ENG_FIELD(ResultTipUI, tipTrans), ENG_FIELD(ResultTipUI, tipText)});
+    registry.Register<ResultTipUI>("ResultTipUI", kResultTipFields);
     registry.Register<RecordBurst>("RecordBurst");
 }
 

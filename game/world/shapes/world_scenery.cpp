@@ -33,6 +33,8 @@ constexpr eng::FieldTable kBranchedTreeFields{
 constexpr eng::FieldTable kPoplarFields{kTreeFields, ENG_FIELD(PoplarShape, branchs), ENG_FIELD(PoplarShape, treeBar),
                                         ENG_FIELD(PoplarShape, barParent)};
 
+constexpr eng::FieldTable kGueriteFields{ENG_FIELD(GueriteShape, roof)};
+
 constexpr eng::FieldTable kStoneFields{ENG_FIELD(StoneShape, xMinRange), ENG_FIELD(StoneShape, xMaxRange),
                                        ENG_FIELD(StoneShape, yMinRange), ENG_FIELD(StoneShape, yMaxRange)};
 
@@ -68,7 +70,7 @@ void RegisterWorldScenery(eng::ComponentRegistry& registry) {
     registry.Register<PineShape>("PineShape", kBranchedTreeFields);
     registry.Register<PoplarShape>("PoplarShape", kPoplarFields);
     registry.Register<CactusShape>("CactusShape");
-    registry.Register<GueriteShape>("GueriteShape", eng::FieldTable{ENG_FIELD(GueriteShape, roof)});
+    registry.Register<GueriteShape>("GueriteShape", kGueriteFields);
     registry.Register<ColumnShape>("ColumnShape");
     registry.Register<PillarShape>("PillarShape");
     registry.Register<StoneShape>("StoneShape", kStoneFields);
