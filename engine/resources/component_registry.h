@@ -2,7 +2,7 @@
 // Maps component names used in JSON templates to C++ types and their field loaders.
 // Each engine module registers its components (RegisterRenderComponents and so on); the game
 // registers its own at start-up, before it loads templates. Field loaders read their fields with
-// the helpers of json_fields.h.
+// the helpers of json_fields.h, or are field tables (field_table.h).
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace eng {
 using nlohmann::json;
@@ -130,10 +131,8 @@ bool ReadColor(const json& fields, std::string_view key, Color& out, const Templ
     return ReadField(fields, key, out, context, "[r, g, b(, a)] in 0..1 or \"#rrggbb[aa]\"");
 }
 
-bool DeferObjectLink(const json& fields, std::string_view key, TemplateContext& context,
-                     std::function<bool(Transform&)> link) {
-    std::string path;
-    if (!ReadString(fields, key, path, context)) return false;
+void DeferPathLink(std::string path, std::string_view key, TemplateContext& context,
+                   std::function<bool(Transform&)> link) {
     context.Defer([&context, link = std::move(link), path = std::move(path), key = std::string(key)] {
         Transform* object = context.Resolve(path);
         if (!object) {
@@ -142,6 +141,13 @@ bool DeferObjectLink(const json& fields, std::string_view key, TemplateContext& 
             context.Report("field '" + key + "': the object at '" + path + "' lacks the component");
         }
     });
+}
+
+bool DeferObjectLink(const json& fields, std::string_view key, TemplateContext& context,
+                     std::function<bool(Transform&)> link) {
+    std::string path;
+    if (!ReadString(fields, key, path, context)) return false;
+    DeferPathLink(std::move(path), key, context, std::move(link));
     return true;
 }
 

@@ -73,9 +73,12 @@ bool ReadEnum(const nlohmann::json& fields, std::string_view key, E& out, const 
     return false;
 }
 
-// Reads a slash path (see TemplateContext::Resolve) and, once the whole instance exists, hands the
-// object it names to link, which returns false when the object does not fit. A path naming no
-// object, or an object that does not fit, is reported. True when a path was read.
+// Once the whole instance exists, hands the object at the slash path (see TemplateContext::Resolve)
+// to link, which returns false when the object does not fit. A path naming no object, or an
+// object that does not fit, is reported as a problem of field key.
+void DeferPathLink(std::string path, std::string_view key, TemplateContext& context,
+                   std::function<bool(Transform&)> link);
+// DeferPathLink for the path in fields[key]. True when a path was read.
 bool DeferObjectLink(const nlohmann::json& fields, std::string_view key, TemplateContext& context,
                      std::function<bool(Transform&)> link);
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/game_object.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/json_fields.h"
 #include "engine/resources/resources.h"
@@ -12,40 +11,46 @@
 namespace vs {
 
 namespace {
-bool LoadTemplate(const std::string& path, std::string_view field, std::shared_ptr<eng::Template>& out,
-                  eng::TemplateContext& context) {
-    out = context.resources().Load<eng::Template>(path);
-    if (!out) context.Report("template \"" + path + "\" of field \"" + std::string(field) + "\" did not load");
-    return out != nullptr;
+TemplateRef LoadTemplate(const std::string& path, std::string_view field, eng::TemplateContext& context) {
+    TemplateRef loaded = context.resources().Load<eng::Template>(path);
+    if (!loaded) context.Report("template \"" + path + "\" of field \"" + std::string(field) + "\" did not load");
+    return loaded;
 }
 }  // namespace
 
-bool ReadTemplate(const nlohmann::json& fields, std::string_view key, std::shared_ptr<eng::Template>& out,
-                  eng::TemplateContext& context) {
+bool ReadTemplate(const nlohmann::json& fields, std::string_view key, TemplateRef& out, eng::TemplateContext& context) {
     std::string path;
-    return eng::ReadString(fields, key, path, context) && LoadTemplate(path, key, out, context);
+    if (!eng::ReadString(fields, key, path, context)) return false;
+    out = LoadTemplate(path, key, context);
+    return out != nullptr;
 }
 
-bool ReadTemplate(const nlohmann::json& list, std::size_t index, std::shared_ptr<eng::Template>& out,
-                  eng::TemplateContext& context) {
-    const nlohmann::json& entry = list[index];
-    if (!entry.is_string()) {
-        context.Report("entry " + std::to_string(index) + " of a template list is not a path");
-        return false;
+void ReadTemplates(const nlohmann::json& fields, std::string_view key, std::vector<TemplateRef>& out,
+                   eng::TemplateContext& context) {
+    const nlohmann::json* list = eng::FindField(fields, key);
+    if (!list) return;
+    if (!list->is_array()) {
+        eng::ReportBadField(context, key, "a list of template paths");
+        return;
     }
-    return LoadTemplate(entry.get<std::string>(), "list", out, context);
+    out.clear();
+    for (const nlohmann::json& entry : *list) {
+        std::string path;
+        if (eng::ConvertJson(entry, path)) {
+            out.push_back(LoadTemplate(path, key, context));
+        } else {
+            eng::ReportBadField(context, key, "a list of template paths");
+        }
+    }
 }
 
-bool ReadGameObjectRef(const nlohmann::json& fields, std::string_view key, eng::Ref<eng::GameObject>& out,
-                       eng::TemplateContext& context) {
-    return eng::DeferObjectLink(fields, key, context, [&out](eng::Transform& object) {
-        out = &object.gameObject();
-        return true;
-    });
+void ReadSprite(const nlohmann::json& fields, std::string_view key, SpriteRef& out, eng::TemplateContext& context) {
+    std::string path;
+    if (eng::ReadString(fields, key, path, context)) out = context.resources().Load<eng::Sprite>(path);
 }
 
-void ReadSpriteList(const nlohmann::json& fields, std::string_view key,
-                    std::vector<std::shared_ptr<const eng::Sprite>>& out, eng::TemplateContext& context) {
+void ReadSpriteList(const nlohmann::json& fields, std::string_view key, std::vector<SpriteRef>& out,
+                    eng::TemplateContext& context) {
     const nlohmann::json* list = eng::FindField(fields, key);
     if (!list) return;
     if (!list->is_array()) {
@@ -54,11 +59,15 @@ void ReadSpriteList(const nlohmann::json& fields, std::string_view key,
     }
     out.clear();
     for (const nlohmann::json& entry : *list) {
-        std::shared_ptr<const eng::Sprite> sprite;
+        SpriteRef sprite;
         if (entry.is_string()) sprite = context.resources().Load<eng::Sprite>(entry.get<std::string>());
         if (!sprite) eng::ReportBadField(context, key, "a list of sprite paths");
         out.push_back(std::move(sprite));
     }
+}
+
+void ReadSound(const nlohmann::json& fields, std::string_view key, SoundItem& out, eng::TemplateContext& context) {
+    SoundItemReader{context.resources(), context.templateName()}.Read(fields, key, out);
 }
 
 }  // namespace vs

@@ -1,5 +1,5 @@
-// Any JSON as the fields of a game component: every key read as a template path, and every
-// entry of a list as a template list, against the real resources.
+// Any JSON as the fields of a game component: every key read as a template path and as a list of
+// template paths, against the real resources.
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/resources/resources.h"
@@ -16,11 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A fresh cache per input: nothing loaded by one input is found ready by the next.
     eng::Resources resources({VINESWING_RESOURCES});
     eng::TemplateContext context(resources, owner, "Fuzz/Fields");
-    for (const auto& [key, value] : json.items()) {
-        std::shared_ptr<eng::Template> loaded;
-        vs::ReadTemplate(json, key, loaded, context);
-        if (!value.is_array()) continue;
-        for (std::size_t i = 0; i < value.size(); ++i) vs::ReadTemplate(value, i, loaded, context);
+    for (const auto& item : json.items()) {
+        vs::TemplateRef loaded;
+        vs::ReadTemplate(json, item.key(), loaded, context);
+        std::vector<vs::TemplateRef> list;
+        vs::ReadTemplates(json, item.key(), list, context);
     }
     return 0;
 }

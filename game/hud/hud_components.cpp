@@ -1,12 +1,10 @@
 #include "game/hud/hud_components.h"
 
-#include <array>
-#include <vector>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/resources/component_registry.h"
-#include "engine/resources/json_fields.h"
-#include "engine/resources/resources.h"
+#include "engine/resources/field_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -28,130 +26,90 @@
 namespace vs {
 namespace {
 
-using eng::TemplateContext;
-using Json = nlohmann::json;
+constexpr eng::FieldTable kGameUIFields{
+    ENG_FIELD(GameUI, distacneText),
+    ENG_FIELD(GameUI, thingController),
+    ENG_FIELD(GameUI, snailController),
+    ENG_FIELD(GameUI, coinText),
+    ENG_FIELD(GameUI, pauseButton),
+    ENG_FIELD(GameUI, restartButton),
+    ENG_FIELD(GameUI, distanceBar),
+    ENG_FIELD(GameUI, sprintButton),
+    ENG_FIELD(GameUI, slowButton),
+    ENG_FIELD(GameUI, combo),
+    ENG_FIELD(GameUI, warningTemplate),
+    ENG_FIELD(GameUI, arrowContainer),
+    ENG_FIELD(GameUI, finding),
+    ENG_FIELD(GameUI, countdown),
+    ENG_FIELD(GameUI, countdownText),
+    ENG_FIELD(GameUI, pausedMark),
+    ENG_FIELD(GameUI, roleInfoTemplate),
+    ENG_FIELD(GameUI, roleInfoContainer),
+    ENG_FIELD(GameUI, switchCameraButton),
+};
 
-// fields[key] is a list of paths, one per slot; a missing or bad entry leaves its slot empty.
-template <class Slot, std::size_t N, class ReadOne>
-void ReadSlots(const Json& fields, std::string_view key, std::array<Slot, N>& out, TemplateContext& c, ReadOne read) {
-    const Json* list = eng::FindField(fields, key);
-    if (!list) return;
-    if (!list->is_array() || list->size() != N) {
-        eng::ReportBadField(c, key, "a list of " + std::to_string(N) + " object paths");
-        return;
-    }
-    for (std::size_t i = 0; i < N; ++i) read(Json{{key, (*list)[i]}}, key, out[i], c);
-}
+constexpr eng::FieldTable kComboFields{ENG_FIELD(Combo, text1), ENG_FIELD(Combo, text2), ENG_FIELD(Combo, trans)};
 
-void LoadGameUI(GameUI& ui, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::Text>(f, "distacneText", ui.distacneText, c);
-    eng::ReadComponentRef<SpecialThingController>(f, "thingController", ui.thingController, c);
-    eng::ReadComponentRef<SnailController>(f, "snailController", ui.snailController, c);
-    eng::ReadComponentRef<eng::Text>(f, "coinText", ui.coinText, c);
-    eng::ReadComponentRef<eng::Button>(f, "pauseButton", ui.pauseButton, c);
-    eng::ReadComponentRef<eng::Button>(f, "restartButton", ui.restartButton, c);
-    eng::ReadComponentRef<DistanceBar>(f, "distanceBar", ui.distanceBar, c);
-    eng::ReadComponentRef<eng::Button>(f, "sprintButton", ui.sprintButton, c);
-    eng::ReadComponentRef<eng::Button>(f, "slowButton", ui.slowButton, c);
-    eng::ReadComponentRef<Combo>(f, "combo", ui.combo, c);
-    ReadTemplate(f, "warningTemplate", ui.warningTemplate, c);
-    eng::ReadObjectRef(f, "arrowContainer", ui.arrowContainer, c);
-    ReadGameObjectRef(f, "finding", ui.finding, c);
-    ReadGameObjectRef(f, "countdown", ui.countdown, c);
-    eng::ReadComponentRef<eng::Text>(f, "countdownText", ui.countdownText, c);
-    ReadGameObjectRef(f, "pausedMark", ui.pausedMark, c);
-    ReadTemplate(f, "roleInfoTemplate", ui.roleInfoTemplate, c);
-    eng::ReadObjectRef(f, "roleInfoContainer", ui.roleInfoContainer, c);
-    eng::ReadComponentRef<eng::Button>(f, "switchCameraButton", ui.switchCameraButton, c);
-}
+constexpr eng::FieldTable kSpecialThingItemFields{
+    ENG_FIELD(SpecialThingItem, bar),        ENG_FIELD(SpecialThingItem, icon),
+    ENG_FIELD(SpecialThingItem, iconAnima),  ENG_FIELD(SpecialThingItem, effect1),
+    ENG_FIELD(SpecialThingItem, effect2),    ENG_FIELD(SpecialThingItem, effect3),
+    ENG_FIELD(SpecialThingItem, lightEffect)};
 
-void LoadCombo(Combo& combo, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::Text>(f, "text1", combo.text1, c);
-    eng::ReadComponentRef<eng::Text>(f, "text2", combo.text2, c);
-    eng::ReadComponentRef<eng::RectTransform>(f, "trans", combo.trans, c);
-}
+constexpr eng::FieldTable kDistanceBarFields{ENG_FIELD(DistanceBar, playerIcon), ENG_FIELD(DistanceBar, pursuerIcon),
+                                             ENG_FIELD(DistanceBar, startText),  ENG_FIELD(DistanceBar, endText),
+                                             ENG_FIELD(DistanceBar, playerFace), ENG_FIELD(DistanceBar, faces)};
 
-void LoadSpecialThingItem(SpecialThingItem& item, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::Image>(f, "bar", item.bar, c);
-    eng::ReadComponentRef<eng::Image>(f, "icon", item.icon, c);
-    eng::ReadComponentRef<IconPulse>(f, "iconAnima", item.iconAnima, c);
-    ReadGameObjectRef(f, "effect1", item.effect1, c);
-    ReadGameObjectRef(f, "effect2", item.effect2, c);
-    ReadGameObjectRef(f, "effect3", item.effect3, c);
-    ReadGameObjectRef(f, "lightEffect", item.lightEffect, c);
-}
-
-void LoadDistanceBar(DistanceBar& bar, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::RectTransform>(f, "playerIcon", bar.playerIcon, c);
-    eng::ReadComponentRef<eng::RectTransform>(f, "pursuerIcon", bar.pursuerIcon, c);
-    eng::ReadComponentRef<eng::Text>(f, "startText", bar.startText, c);
-    eng::ReadComponentRef<eng::Text>(f, "endText", bar.endText, c);
-    eng::ReadComponentRef<eng::Image>(f, "playerFace", bar.playerFace, c);
-    ReadSpriteList(f, "faces", bar.faces, c);
-}
-
-RoleInfo::SpriteRef ReadSprite(const Json& f, std::string_view key, TemplateContext& c) {
-    std::string path;
-    return eng::ReadString(f, key, path, c) ? c.resources().Load<eng::Sprite>(path) : nullptr;
-}
-
-void LoadRoleInfo(RoleInfo& tag, const Json& f, TemplateContext& c) {
-    tag.china = ReadSprite(f, "china", c);
-    tag.japan = ReadSprite(f, "japan", c);
-    tag.russia = ReadSprite(f, "russia", c);
-    tag.korea = ReadSprite(f, "korea", c);
-    tag.france = ReadSprite(f, "france", c);
+// Only the flags that load: a tag without one shows none.
+void ReadEnglishFlags(RoleInfo& tag, const nlohmann::json& f, eng::TemplateContext& c) {
     ReadSpriteList(f, "english", tag.english, c);
     std::erase(tag.english, nullptr);
-    eng::ReadComponentRef<eng::RectTransform>(f, "visible", tag.visible, c);
-    eng::ReadComponentRef<eng::Image>(f, "visibleCountryIcon", tag.visibleCountryIcon, c);
-    eng::ReadComponentRef<eng::Text>(f, "visibleCountryText", tag.visibleCountryText, c);
-    eng::ReadComponentRef<eng::Text>(f, "visibleTopText", tag.visibleTopText, c);
-    eng::ReadComponentRef<eng::RectTransform>(f, "invisible", tag.invisible, c);
-    eng::ReadComponentRef<eng::RectTransform>(f, "triangle", tag.triangle, c);
-    eng::ReadComponentRef<eng::Image>(f, "invisibleCountryIcon", tag.invisibleCountryIcon, c);
-    eng::ReadComponentRef<eng::Text>(f, "invisibleCountryText", tag.invisibleCountryText, c);
-    eng::ReadComponentRef<eng::Text>(f, "distanceText", tag.distanceText, c);
-    eng::ReadComponentRef<eng::Text>(f, "invisibleTopText", tag.invisibleTopText, c);
 }
 
-void LoadFinding(Finding& prompt, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::RectTransform>(f, "findingPrompt", prompt.findingPrompt, c);
-    eng::ReadComponentRef<eng::Text>(f, "findingText", prompt.findingText, c);
-}
+constexpr eng::FieldTable kRoleInfoFields{
+    ENG_FIELD(RoleInfo, china),
+    ENG_FIELD(RoleInfo, japan),
+    ENG_FIELD(RoleInfo, russia),
+    ENG_FIELD(RoleInfo, korea),
+    ENG_FIELD(RoleInfo, france),
+    ReadEnglishFlags,
+    ENG_FIELD(RoleInfo, visible),
+    ENG_FIELD(RoleInfo, visibleCountryIcon),
+    ENG_FIELD(RoleInfo, visibleCountryText),
+    ENG_FIELD(RoleInfo, visibleTopText),
+    ENG_FIELD(RoleInfo, invisible),
+    ENG_FIELD(RoleInfo, triangle),
+    ENG_FIELD(RoleInfo, invisibleCountryIcon),
+    ENG_FIELD(RoleInfo, invisibleCountryText),
+    ENG_FIELD(RoleInfo, distanceText),
+    ENG_FIELD(RoleInfo, invisibleTopText),
+};
 
-void LoadWarningBar(WarningBar& bar, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::RectTransform>(f, "trans", bar.trans, c);
-    eng::ReadComponentRef<eng::Image>(f, "topImage", bar.topImage, c);
-    eng::ReadComponentRef<eng::Image>(f, "bottomImage", bar.bottomImage, c);
-    eng::ReadComponentRef<eng::Image>(f, "warningImage", bar.warningImage, c);
-    eng::ReadComponentRef<eng::Image>(f, "background", bar.background, c);
-    SoundItemReader{c.resources(), c.templateName()}.Read(f, "warnSound", bar.warnSound);
-    eng::ReadFloat(f, "topClearance", bar.topClearance, c);
-    eng::ReadFloat(f, "bottomClearance", bar.bottomClearance, c);
-}
+constexpr eng::FieldTable kFindingFields{ENG_FIELD(Finding, findingPrompt), ENG_FIELD(Finding, findingText)};
+
+constexpr eng::FieldTable kWarningBarFields{
+    ENG_FIELD(WarningBar, trans),        ENG_FIELD(WarningBar, topImage),       ENG_FIELD(WarningBar, bottomImage),
+    ENG_FIELD(WarningBar, warningImage), ENG_FIELD(WarningBar, background),     ENG_FIELD(WarningBar, warnSound),
+    ENG_FIELD(WarningBar, topClearance), ENG_FIELD(WarningBar, bottomClearance)};
+
+constexpr eng::FieldTable kThingMeterFields{ENG_FIELD(SpecialThingController, things)};
+constexpr eng::FieldTable kSnailMeterFields{ENG_FIELD(SnailController, icons)};
 
 }  // namespace
 
 void RegisterHudComponents(eng::ComponentRegistry& registry) {
-    registry.Register<GameUI>("GameUI", LoadGameUI);
+    registry.Register<GameUI>("GameUI", kGameUIFields);
     RegisterGuideWindow(registry);
-    registry.Register<Combo>("Combo", LoadCombo);
-    registry.Register<SpecialThingItem>("SpecialThingItem", LoadSpecialThingItem);
-    registry.Register<WarningBar>("WarningBar", LoadWarningBar);
-    registry.Register<DistanceBar>("DistanceBar", LoadDistanceBar);
-    registry.Register<Finding>("Finding", LoadFinding);
-    registry.Register<RoleInfo>("RoleInfo", LoadRoleInfo);
+    registry.Register<Combo>("Combo", kComboFields);
+    registry.Register<SpecialThingItem>("SpecialThingItem", kSpecialThingItemFields);
+    registry.Register<WarningBar>("WarningBar", kWarningBarFields);
+    registry.Register<DistanceBar>("DistanceBar", kDistanceBarFields);
+    registry.Register<Finding>("Finding", kFindingFields);
+    registry.Register<RoleInfo>("RoleInfo", kRoleInfoFields);
     registry.Register<NameTagStack>("NameTagStack");
     registry.Register<IconPulse>("IconPulse");
-    registry.Register<SpecialThingController>("SpecialThingController",
-                                              [](SpecialThingController& meter, const Json& f, TemplateContext& c) {
-                                                  ReadSlots(f, "things", meter.things, c,
-                                                            eng::ReadComponentRef<SpecialThingItem, eng::Ref<SpecialThingItem>>);
-                                              });
-    registry.Register<SnailController>("SnailController", [](SnailController& meter, const Json& f, TemplateContext& c) {
-        ReadSlots(f, "icons", meter.icons, c, ReadGameObjectRef);
-    });
+    registry.Register<SpecialThingController>("SpecialThingController", kThingMeterFields);
+    registry.Register<SnailController>("SnailController", kSnailMeterFields);
 }
 
 }  // namespace vs

@@ -4,25 +4,30 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/resources/component_registry.h"
-#include "engine/resources/json_fields.h"
+#include "engine/resources/field_table.h"
+#include "game/progress/game_save.h"
 #include "game/progress/localization.h"
 #include "game/progress/sound_manager.h"
 
 namespace vs {
+namespace {
+
+void ReadUISounds(SoundManager& s, const nlohmann::json& f, eng::TemplateContext& c) {
+    if (const nlohmann::json* ui = eng::FindField(f, "uiSoundConfig")) {
+        s.uiSoundConfig = ReadUISoundConfig(*ui, {c.resources(), c.templateName()});
+    }
+}
+
+constexpr eng::FieldTable kLocalizationFields{eng::Field<&Localization::languageConfigPath>{"languageConfig"}};
+constexpr eng::FieldTable kSoundManagerFields{ReadUISounds, ENG_FIELD(SoundManager, bgmSource),
+                                              ENG_FIELD(SoundManager, soundSource)};
+
+}  // namespace
 
 void RegisterProgressComponents(eng::ComponentRegistry& registry) {
-    registry.Register<Localization>("Localization",
-                                    [](Localization& l, const nlohmann::json& f, eng::TemplateContext& c) {
-                                        eng::ReadString(f, "languageConfig", l.languageConfigPath, c);
-                                    });
-    registry.Register<SoundManager>("SoundManager",
-                                    [](SoundManager& s, const nlohmann::json& f, eng::TemplateContext& c) {
-                                        if (const nlohmann::json* ui = eng::FindField(f, "uiSoundConfig")) {
-                                            s.uiSoundConfig = ReadUISoundConfig(*ui, {c.resources(), c.templateName()});
-                                        }
-                                        eng::ReadComponentRef<eng::AudioSource>(f, "bgmSource", s.bgmSource, c);
-                                        eng::ReadComponentRef<eng::AudioSource>(f, "soundSource", s.soundSource, c);
-                                    });
+    registry.Register<GameSave>("GameSave");
+    registry.Register<Localization>("Localization", kLocalizationFields);
+    registry.Register<SoundManager>("SoundManager", kSoundManagerFields);
 }
 
 }  // namespace vs

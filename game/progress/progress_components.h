@@ -5,8 +5,9 @@ class ComponentRegistry;
 
 namespace vs {
 
-// "Localization" (languageConfig: a table's resource path) and "SoundManager" (uiSoundConfig,
-// and optionally bgmSource and soundSource: paths of AudioSource objects in the template).
+// "GameSave", "Localization" (languageConfig: a table's resource path) and "SoundManager"
+// (uiSoundConfig, and optionally bgmSource and soundSource: paths of AudioSource objects in the
+// template).
 void RegisterProgressComponents(eng::ComponentRegistry& registry);
 
 }  // namespace vs

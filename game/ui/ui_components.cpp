@@ -4,11 +4,12 @@
 
 #include "engine/render/camera.h"
 #include "engine/resources/component_registry.h"
-#include "engine/resources/json_fields.h"
+#include "engine/resources/field_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/registration.h"
 #include "engine/ui/text.h"
 #include "game/ui/end_of_run/end_of_run_components.h"
+#include "game/ui/localization_widgets.h"
 #include "game/ui/menu/menu_components.h"
 #include "game/ui/notice_ui.h"
 #include "game/ui/ui_manager.h"
@@ -40,19 +41,18 @@ void LoadMatchItems(UIMatchElement& element, const Json& fields, TemplateContext
     }
 }
 
+constexpr eng::FieldTable kUIManagerFields{ENG_FIELD(UIManager, uiCamera)};
+constexpr eng::FieldTable kNoticeFields{ENG_FIELD(NoticeUI, messageText), ENG_FIELD(NoticeUI, okButton)};
+
 }  // namespace
 
 void RegisterUIWindows(eng::ComponentRegistry& registry) {
     eng::RegisterUIComponents(registry);
-    registry.Register<UIManager>("UIManager", [](UIManager& m, const Json& f, TemplateContext& c) {
-        eng::ReadComponentRef<eng::Camera>(f, "uiCamera", m.uiCamera, c);
-    });
+    RegisterLocalizationWidgets(registry);
+    registry.Register<UIManager>("UIManager", kUIManagerFields);
     registry.Register<UIMatchElement>("UIMatchElement", LoadMatchItems);
     RegisterEndOfRunWindows(registry);
-    registry.Register<NoticeUI>("NoticeUI", [](NoticeUI& w, const Json& f, TemplateContext& c) {
-        eng::ReadComponentRef<eng::Text>(f, "messageText", w.messageText, c);
-        eng::ReadComponentRef<eng::Button>(f, "okButton", w.okButton, c);
-    });
+    registry.Register<NoticeUI>("NoticeUI", kNoticeFields);
     RegisterMenuWindows(registry);
     registry.Register<WindowKeys>("WindowKeys");
 }

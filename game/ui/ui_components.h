@@ -1,5 +1,6 @@
 #pragma once
-// Hooks the window stack, the windows and the engine's widgets they are built from into templates.
+// Hooks the window stack, the windows and the widgets they are built from (the engine's and the
+// localised ones) into templates.
 namespace eng {
 class ComponentRegistry;
 }

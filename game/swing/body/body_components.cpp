@@ -2,11 +2,10 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/resources/component_registry.h"
-#include "engine/resources/json_fields.h"
+#include "engine/resources/field_table.h"
 #include "game/swing/body/connector_joint.h"
 #include "game/swing/body/ghost_trail.h"
 #include "game/swing/body/head_joint.h"
@@ -24,153 +23,101 @@ namespace {
 using eng::TemplateContext;
 using Json = nlohmann::json;
 
-// Links entry `index` of the list at fields[key] once the instance exists; `link` says whether the
-// object fits.
-template <class Link>
-void DeferListEntry(const Json& path, const std::string& key, TemplateContext& c, Link link) {
-    if (!path.is_string()) {
-        eng::ReportBadField(c, key, "a list of object paths");
-        return;
-    }
-    c.Defer([&c, key, path = path.get<std::string>(), link] {
-        eng::Transform* object = c.Resolve(path);
-        if (!object) {
-            c.Report("field '" + key + "' names no object at '" + path + "'");
-        } else if (!link(*object)) {
-            c.Report("field '" + key + "': the object at '" + path + "' lacks the component");
-        }
-    });
-}
-
-// fields[key]: a list of object paths, each to an object with a T (or, for GameObject, any object).
-template <class T>
-void ReadRefList(const Json& f, const char* key, std::vector<eng::Ref<T>>& out, TemplateContext& c) {
-    const Json* list = eng::FindField(f, key);
-    if (!list) return;
-    if (!list->is_array()) {
-        eng::ReportBadField(c, key, "a list of object paths");
-        return;
-    }
-    out.clear();
-    out.reserve(list->size());
-    for (const Json& path : *list) {
-        DeferListEntry(path, key, c, [&out](eng::Transform& object) {
-            if constexpr (std::is_same_v<T, eng::GameObject>) {
-                out.emplace_back(object.gameObject());
-                return true;
-            } else {
-                T* component = object.gameObject().GetComponent<T>();
-                if (component) out.emplace_back(component);
-                return component != nullptr;
-            }
-        });
-    }
-}
-
-void ReadRecovery(const Json& f, std::vector<RecoveryObject>& out, TemplateContext& c) {
+void ReadRecovery(PlayerAnimation& a, const Json& f, TemplateContext& c) {
+    constexpr const char* kExpected = "a list of {target, position, eulerAngles}";
+    constexpr eng::FieldTable kRecoveryFields{
+        ENG_FIELD(RecoveryObject, position), ENG_FIELD(RecoveryObject, eulerAngles), ENG_FIELD(RecoveryObject, target)};
     const Json* list = eng::FindField(f, "recovery");
     if (!list) return;
     if (!list->is_array()) {
-        eng::ReportBadField(c, "recovery", "a list of {target, position, eulerAngles}");
+        eng::ReportBadField(c, "recovery", kExpected);
         return;
     }
-    out.assign(list->size(), {});
+    a.recovery.assign(list->size(), {});
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& entry = (*list)[i];
-        if (!entry.is_object()) {
-            eng::ReportBadField(c, "recovery", "a list of {target, position, eulerAngles}");
-            continue;
+        if (entry.is_object()) {
+            kRecoveryFields(a.recovery[i], entry, c);
+        } else {
+            eng::ReportBadField(c, "recovery", kExpected);
         }
-        RecoveryObject& r = out[i];
-        eng::ReadVec3(entry, "position", r.position, c);
-        eng::ReadVec3(entry, "eulerAngles", r.eulerAngles, c);
-        eng::ReadObjectRef(entry, "target", r.target, c);
     }
 }
 
 // The limits and turning speed that the head and the chain-posed limbs share.
 template <class Limb>
-void LoadTurning(Limb& j, const Json& f, TemplateContext& c) {
-    eng::ReadFloat(f, "minAngle", j.minAngle, c);
-    eng::ReadFloat(f, "maxAngle", j.maxAngle, c);
-    eng::ReadFloat(f, "flexibility", j.flexibility, c);
-}
+constexpr eng::FieldTable kTurningFields{ENG_FIELD(Limb, minAngle), ENG_FIELD(Limb, maxAngle),
+                                         ENG_FIELD(Limb, flexibility)};
 
-void LoadConnector(ConnectorJoint& j, const Json& f, TemplateContext& c) {
-    LoadTurning(j, f, c);
-    eng::ReadFloat(f, "angleCorrect", j.angleCorrect, c);
-    eng::ReadBool(f, "reverseMotion", j.reverseMotion, c);
-}
+constexpr eng::FieldTable kConnectorFields{kTurningFields<ConnectorJoint>, ENG_FIELD(ConnectorJoint, angleCorrect),
+                                           ENG_FIELD(ConnectorJoint, reverseMotion)};
 
 // A number within [min, max]; one outside keeps the field's value and is reported.
-void ReadFloatIn(const Json& f, const char* key, float& out, float min, float max, TemplateContext& c) {
-    float read = out;
-    if (!eng::ReadFloat(f, key, read, c)) return;
-    if (read >= min && read <= max) {
-        out = read;
-    } else {
-        eng::ReportBadField(c, key, "a number from " + std::to_string(min) + " to " + std::to_string(max));
+template <auto Member>
+struct BoundedFloat {
+    std::string_view key;
+    float min, max;
+
+    template <class C>
+    void operator()(C& object, const Json& f, TemplateContext& c) const {
+        float read = object.*Member;
+        if (!eng::ReadFloat(f, key, read, c)) return;
+        if (read >= min && read <= max) {
+            object.*Member = read;
+        } else {
+            eng::ReportBadField(c, key, "a number from " + std::to_string(min) + " to " + std::to_string(max));
+        }
     }
-}
+};
 
-void LoadGhostTrail(GhostTrail& g, const Json& f, TemplateContext& c) {
-    eng::ReadBool(f, "openGhostTrail", g.openGhostTrail, c);
-    eng::ReadColor(f, "ghostMaterial", g.ghostMaterial, c);
-    // The pool holds lifeTime / intervalTime ghosts: both stay in bounds.
-    ReadFloatIn(f, "intervalTime", g.intervalTime, GhostTrail::MinInterval, GhostTrail::MaxSeconds, c);
-    ReadFloatIn(f, "lifeTime", g.lifeTime, 0, GhostTrail::MaxSeconds, c);
-    ReadFloatIn(f, "fadeTime", g.fadeTime, 0, GhostTrail::MaxSeconds, c);
-}
+// The pool holds lifeTime / intervalTime ghosts: both stay in bounds.
+constexpr eng::FieldTable kGhostTrailFields{
+    ENG_FIELD(GhostTrail, openGhostTrail),
+    ENG_FIELD(GhostTrail, ghostMaterial),
+    BoundedFloat<&GhostTrail::intervalTime>{"intervalTime", GhostTrail::MinInterval, GhostTrail::MaxSeconds},
+    BoundedFloat<&GhostTrail::lifeTime>{"lifeTime", 0, GhostTrail::MaxSeconds},
+    BoundedFloat<&GhostTrail::fadeTime>{"fadeTime", 0, GhostTrail::MaxSeconds},
+};
 
-void LoadAfterimage(PlayerAfterimage& a, const Json& f, TemplateContext& c) {
-    ReadRefList(f, "afterimage", a.afterimage, c);
-    ReadRefList(f, "trailEffect", a.trailEffect, c);
-}
+constexpr eng::FieldTable kPlayerJointFields{ENG_FIELD(PlayerJoint, joints), ENG_FIELD(PlayerJoint, armConnector),
+                                             ENG_FIELD(PlayerJoint, legConnector),
+                                             ENG_FIELD(PlayerJoint, otherConnector)};
+
+constexpr eng::FieldTable kJointConnectorFields{ENG_FIELD(JointConnector, joints)};
+
+constexpr eng::FieldTable kPlayerAnimationFields{
+    ENG_FIELD(PlayerAnimation, ik),         ENG_FIELD(PlayerAnimation, animator),
+    ENG_FIELD(PlayerAnimation, effect),     ReadRecovery,
+    ENG_FIELD(PlayerAnimation, snailShell), ENG_FIELD(PlayerAnimation, snailShellAnimator),
+};
+
+constexpr eng::FieldTable kAfterimageFields{ENG_FIELD(PlayerAfterimage, afterimage),
+                                            ENG_FIELD(PlayerAfterimage, trailEffect)};
+
+constexpr eng::FieldTable kTwoBoneIKFields{ENG_FIELD(TwoBoneIK, upper), ENG_FIELD(TwoBoneIK, lower),
+                                           ENG_FIELD(TwoBoneIK, tip), ENG_FIELD(TwoBoneIK, target)};
 
 }  // namespace
 
-void LoadPlayerJoint(PlayerJoint& body, const Json& f, TemplateContext& c) {
-    ReadRefList(f, "joints", body.joints, c);
-    ReadRefList(f, "armConnector", body.armConnector, c);
-    ReadRefList(f, "legConnector", body.legConnector, c);
-    ReadRefList(f, "otherConnector", body.otherConnector, c);
+void LoadPlayerJoint(PlayerJoint& body, const Json& fields, TemplateContext& context) {
+    kPlayerJointFields(body, fields, context);
 }
 
-void LoadPlayerAnimation(PlayerAnimation& a, const Json& f, TemplateContext& c) {
-    eng::DeferObjectLink(f, "ik", c, [&a](eng::Transform& object) {
-        a.ik = &object.gameObject();
-        return true;
-    });
-    eng::ReadComponentRef<eng::Animator>(f, "animator", a.animator, c);
-    ReadRefList(f, "effect", a.effect, c);
-    ReadRecovery(f, a.recovery, c);
-    eng::DeferObjectLink(f, "snailShell", c, [&a](eng::Transform& object) {
-        a.snailShell = &object.gameObject();
-        return true;
-    });
-    eng::ReadComponentRef<eng::Animator>(f, "snailShellAnimator", a.snailShellAnimator, c);
+void LoadPlayerAnimation(PlayerAnimation& animation, const Json& fields, TemplateContext& context) {
+    kPlayerAnimationFields(animation, fields, context);
 }
 
 void RegisterBodyComponents(eng::ComponentRegistry& registry) {
     registry.Register<PlayerJoint>("PlayerJoint", LoadPlayerJoint);
-    registry.Register<JointConnector>("JointConnector", [](JointConnector& j, const Json& f, TemplateContext& c) {
-        ReadRefList(f, "joints", j.joints, c);
-    });
-    registry.Register<ConnectorJoint>("ConnectorJoint", LoadConnector);
-    registry.Register<UpperArmJoint>("UpperArmJoint", [](UpperArmJoint& j, const Json& f, TemplateContext& c) {
-        LoadConnector(j, f, c);
-    });
-    registry.Register<HeadJoint>("HeadJoint", LoadTurning<HeadJoint>);
+    registry.Register<JointConnector>("JointConnector", kJointConnectorFields);
+    registry.Register<ConnectorJoint>("ConnectorJoint", kConnectorFields);
+    registry.Register<UpperArmJoint>("UpperArmJoint", kConnectorFields);
+    registry.Register<HeadJoint>("HeadJoint", kTurningFields<HeadJoint>);
     registry.Register<LinkJoint>("LinkJoint");
     registry.Register<PlayerAnimation>("PlayerAnimation", LoadPlayerAnimation);
-    registry.Register<PlayerAfterimage>("PlayerAfterimage", LoadAfterimage);
-    registry.Register<GhostTrail>("GhostTrail", LoadGhostTrail);
-    registry.Register<TwoBoneIK>("TwoBoneIK", [](TwoBoneIK& ik, const Json& f, TemplateContext& c) {
-        eng::ReadObjectRef(f, "upper", ik.upper, c);
-        eng::ReadObjectRef(f, "lower", ik.lower, c);
-        eng::ReadObjectRef(f, "tip", ik.tip, c);
-        eng::ReadObjectRef(f, "target", ik.target, c);
-    });
+    registry.Register<PlayerAfterimage>("PlayerAfterimage", kAfterimageFields);
+    registry.Register<GhostTrail>("GhostTrail", kGhostTrailFields);
+    registry.Register<TwoBoneIK>("TwoBoneIK", kTwoBoneIKFields);
 }
 
 }  // namespace vs

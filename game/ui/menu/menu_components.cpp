@@ -1,14 +1,7 @@
 #include "game/ui/menu/menu_components.h"
 
-#include <nlohmann/json.hpp>
-#include <string>
-#include <utility>
-
-#include "engine/core/game_object.h"
-#include "engine/render/sprite.h"
 #include "engine/resources/component_registry.h"
-#include "engine/resources/json_fields.h"
-#include "engine/resources/resources.h"
+#include "engine/resources/field_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -21,57 +14,35 @@
 namespace vs {
 namespace {
 
-using eng::TemplateContext;
-using Json = nlohmann::json;
+constexpr eng::FieldTable kMainMenuFields{
+    ENG_FIELD(MainMenuUI, settingButton),     ENG_FIELD(MainMenuUI, shopButton),
+    ENG_FIELD(MainMenuUI, aiModeButton),      ENG_FIELD(MainMenuUI, everydayMissionButton),
+    ENG_FIELD(MainMenuUI, rankingListButton), ENG_FIELD(MainMenuUI, parameterEditButton),
+    ENG_FIELD(MainMenuUI, saveEditButton),    ENG_FIELD(MainMenuUI, achievementButton),
+    ENG_FIELD(MainMenuUI, forestButton),      ENG_FIELD(MainMenuUI, desertButton),
+    ENG_FIELD(MainMenuUI, cavernButton),      ENG_FIELD(MainMenuUI, graySprite),
+    ENG_FIELD(MainMenuUI, lockIcon),          ENG_FIELD(MainMenuUI, coinText),
+};
 
-void LoadMainMenu(MainMenuUI& m, const Json& f, TemplateContext& c) {
-    const std::pair<const char*, eng::Ref<eng::Button>*> buttons[] = {
-        {"settingButton", &m.settingButton},
-        {"shopButton", &m.shopButton},
-        {"aiModeButton", &m.aiModeButton},
-        {"everydayMissionButton", &m.everydayMissionButton},
-        {"rankingListButton", &m.rankingListButton},
-        {"parameterEditButton", &m.parameterEditButton},
-        {"saveEditButton", &m.saveEditButton},
-        {"achievementButton", &m.achievementButton},
-    };
-    for (const auto& [key, slot] : buttons) eng::ReadComponentRef<eng::Button>(f, key, *slot, c);
-    eng::ReadComponentRef<SelectSceneButton>(f, "forestButton", m.forestButton, c);
-    eng::ReadComponentRef<SelectSceneButton>(f, "desertButton", m.desertButton, c);
-    eng::ReadComponentRef<SelectSceneButton>(f, "cavernButton", m.cavernButton, c);
-    std::string gray;
-    if (eng::ReadString(f, "graySprite", gray, c)) m.graySprite = c.resources().Load<eng::Sprite>(gray);
-    ReadGameObjectRef(f, "lockIcon", m.lockIcon, c);
-    eng::ReadComponentRef<eng::Text>(f, "coinText", m.coinText, c);
-}
+constexpr eng::FieldTable kSelectSceneButtonFields{
+    ENG_FIELD(SelectSceneButton, button),         ENG_FIELD(SelectSceneButton, titleText),
+    ENG_FIELD(SelectSceneButton, describeText),   ENG_FIELD(SelectSceneButton, lockState),
+    ENG_FIELD(SelectSceneButton, progressSlider), ENG_FIELD(SelectSceneButton, progressText),
+    ENG_FIELD(SelectSceneButton, coinText),       ENG_FIELD(SelectSceneButton, unlockState),
+    ENG_FIELD(SelectSceneButton, distanceText),   ENG_FIELD(SelectSceneButton, unlockButton),
+    ENG_FIELD(SelectSceneButton, confirmState),
+};
 
-void LoadSelectSceneButton(SelectSceneButton& b, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::Button>(f, "button", b.button, c);
-    eng::ReadComponentRef<eng::Text>(f, "titleText", b.titleText, c);
-    eng::ReadComponentRef<eng::Text>(f, "describeText", b.describeText, c);
-    ReadGameObjectRef(f, "lockState", b.lockState, c);
-    eng::ReadComponentRef<eng::Slider>(f, "progressSlider", b.progressSlider, c);
-    eng::ReadComponentRef<eng::Text>(f, "progressText", b.progressText, c);
-    eng::ReadComponentRef<eng::Text>(f, "coinText", b.coinText, c);
-    ReadGameObjectRef(f, "unlockState", b.unlockState, c);
-    eng::ReadComponentRef<eng::Text>(f, "distanceText", b.distanceText, c);
-    eng::ReadComponentRef<eng::Button>(f, "unlockButton", b.unlockButton, c);
-    ReadGameObjectRef(f, "confirmState", b.confirmState, c);
-}
-
-void LoadGuideDisplay(GuideDisplayUI& g, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::Button>(f, "backgeoundButton", g.backgeoundButton, c);
-    ReadGameObjectRef(f, "mainMenuPrompt", g.mainMenuPrompt, c);
-    ReadGameObjectRef(f, "snailPrompt", g.snailPrompt, c);
-    eng::ReadComponentRef<eng::RectTransform>(f, "handle", g.handle, c);
-}
+constexpr eng::FieldTable kGuideDisplayFields{
+    ENG_FIELD(GuideDisplayUI, backgeoundButton), ENG_FIELD(GuideDisplayUI, mainMenuPrompt),
+    ENG_FIELD(GuideDisplayUI, snailPrompt), ENG_FIELD(GuideDisplayUI, handle)};
 
 }  // namespace
 
 void RegisterMenuWindows(eng::ComponentRegistry& registry) {
-    registry.Register<MainMenuUI>("MainMenuUI", LoadMainMenu);
-    registry.Register<SelectSceneButton>("SelectSceneButton", LoadSelectSceneButton);
-    registry.Register<GuideDisplayUI>("GuideDisplayUI", LoadGuideDisplay);
+    registry.Register<MainMenuUI>("MainMenuUI", kMainMenuFields);
+    registry.Register<SelectSceneButton>("SelectSceneButton", kSelectSceneButtonFields);
+    registry.Register<GuideDisplayUI>("GuideDisplayUI", kGuideDisplayFields);
 }
 
 }  // namespace vs

@@ -1,13 +1,8 @@
 #include "game/world/shapes/world_scenery.h"
 
-#include <nlohmann/json.hpp>
-#include <string>
-
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources/component_registry.h"
-#include "engine/resources/json_fields.h"
-#include "engine/resources/resources.h"
-#include "engine/resources/template.h"
+#include "engine/resources/field_table.h"
 #include "game/flow/template_fields.h"
 #include "game/world/backgrounds/background_changer.h"
 #include "game/world/backgrounds/background_movement.h"
@@ -28,126 +23,64 @@ namespace vs {
 
 namespace {
 
-using eng::TemplateContext;
-using Json = nlohmann::json;
+constexpr eng::FieldTable kTreeFields{ENG_FIELD(TreeShape, trunk), ENG_FIELD(TreeShape, treeTops),
+                                      ENG_FIELD(TreeShape, treeTopColor)};
 
-// fields[key]: a list of template paths; entries that do not load are reported and kept as null.
-void ReadTemplates(const Json& fields, std::string_view key, std::vector<std::shared_ptr<eng::Template>>& out,
-                   TemplateContext& context) {
-    const Json* list = eng::FindField(fields, key);
-    if (!list) return;
-    if (!list->is_array()) {
-        eng::ReportBadField(context, key, "a list of template paths");
-        return;
-    }
-    out.clear();
-    for (const Json& entry : *list) {
-        std::string path;
-        if (!eng::ConvertJson(entry, path)) {
-            eng::ReportBadField(context, key, "a list of template paths");
-            continue;
-        }
-        auto loaded = context.resources().Load<eng::Template>(path);
-        if (!loaded) context.Report("template \"" + path + "\" of field \"" + std::string(key) + "\" did not load");
-        out.push_back(std::move(loaded));
-    }
-}
+constexpr eng::FieldTable kBranchedTreeFields{
+    kTreeFields, ENG_FIELD(BranchedTreeShape, branch), ENG_FIELD(BranchedTreeShape, count),
+    ENG_FIELD(BranchedTreeShape, distance), ENG_FIELD(BranchedTreeShape, trunkWidth)};
 
-void LoadTree(TreeShape& s, const Json& f, TemplateContext& c) {
-    eng::ReadObjectRef(f, "trunk", s.trunk, c);
-    ReadTemplates(f, "treeTops", s.treeTops, c);
-    eng::ReadColor(f, "treeTopColor", s.treeTopColor, c);
-}
+constexpr eng::FieldTable kPoplarFields{kTreeFields, ENG_FIELD(PoplarShape, branchs), ENG_FIELD(PoplarShape, treeBar),
+                                        ENG_FIELD(PoplarShape, barParent)};
 
-template <class T>
-void LoadBranchedTree(T& s, const Json& f, TemplateContext& c) {
-    LoadTree(s, f, c);
-    ReadTemplate(f, "branch", s.branch, c);
-    eng::ReadInt(f, "count", s.count, c);
-    eng::ReadFloat(f, "distance", s.distance, c);
-    eng::ReadFloat(f, "trunkWidth", s.trunkWidth, c);
-}
+constexpr eng::FieldTable kGueriteFields{ENG_FIELD(GueriteShape, roof)};
 
-void LoadPoplar(PoplarShape& s, const Json& f, TemplateContext& c) {
-    LoadTree(s, f, c);
-    ReadTemplates(f, "branchs", s.branchs, c);
-    ReadTemplate(f, "treeBar", s.treeBar, c);
-    eng::ReadObjectRef(f, "barParent", s.barParent, c);
-}
+constexpr eng::FieldTable kStoneFields{ENG_FIELD(StoneShape, xMinRange), ENG_FIELD(StoneShape, xMaxRange),
+                                       ENG_FIELD(StoneShape, yMinRange), ENG_FIELD(StoneShape, yMaxRange)};
 
-void LoadStone(StoneShape& s, const Json& f, TemplateContext& c) {
-    eng::ReadFloat(f, "xMinRange", s.xMinRange, c);
-    eng::ReadFloat(f, "xMaxRange", s.xMaxRange, c);
-    eng::ReadFloat(f, "yMinRange", s.yMinRange, c);
-    eng::ReadFloat(f, "yMaxRange", s.yMaxRange, c);
-}
+constexpr eng::FieldTable kStumpFields{ENG_FIELD(StumpShape, treeStump), ENG_FIELD(StumpShape, minScale),
+                                       ENG_FIELD(StumpShape, maxScale)};
 
-void LoadStump(StumpShape& s, const Json& f, TemplateContext& c) {
-    eng::ReadComponentRef<eng::SpriteRenderer>(f, "treeStump", s.treeStump, c);
-    eng::ReadFloat(f, "minScale", s.minScale, c);
-    eng::ReadFloat(f, "maxScale", s.maxScale, c);
-}
+constexpr eng::FieldTable kChangerFields{ENG_FIELD(BackgroundChanger, forest), ENG_FIELD(BackgroundChanger, cavern),
+                                         ENG_FIELD(BackgroundChanger, desert)};
 
-void LoadChanger(BackgroundChanger& b, const Json& f, TemplateContext& c) {
-    ReadTemplate(f, "forest", b.forest, c);
-    ReadTemplate(f, "cavern", b.cavern, c);
-    ReadTemplate(f, "desert", b.desert, c);
-}
+constexpr eng::FieldTable kMovementFields{
+    ENG_FIELD(BackgroundMovement, speed), ENG_FIELD(BackgroundMovement, leftBackground),
+    ENG_FIELD(BackgroundMovement, middleBackground), ENG_FIELD(BackgroundMovement, rightBackground),
+    ENG_FIELD(BackgroundMovement, bgWidth)};
 
-void LoadMovement(BackgroundMovement& m, const Json& f, TemplateContext& c) {
-    eng::ReadFloat(f, "speed", m.speed, c);
-    eng::ReadComponentRef<BackgroundChanger>(f, "leftBackground", m.leftBackground, c);
-    eng::ReadComponentRef<BackgroundChanger>(f, "middleBackground", m.middleBackground, c);
-    eng::ReadComponentRef<BackgroundChanger>(f, "rightBackground", m.rightBackground, c);
-    eng::ReadFloat(f, "bgWidth", m.bgWidth, c);
-}
+constexpr eng::FieldTable kSeaWaveFields{
+    ENG_FIELD(SeaWaveMovement, topBackground), ENG_FIELD(SeaWaveMovement, middleBackground),
+    ENG_FIELD(SeaWaveMovement, bottomBackground), ENG_FIELD(SeaWaveMovement, bgHeight)};
 
-void LoadSeaWave(SeaWaveMovement& s, const Json& f, TemplateContext& c) {
-    eng::ReadObjectRef(f, "topBackground", s.topBackground, c);
-    eng::ReadObjectRef(f, "middleBackground", s.middleBackground, c);
-    eng::ReadObjectRef(f, "bottomBackground", s.bottomBackground, c);
-    eng::ReadFloat(f, "bgHeight", s.bgHeight, c);
-}
+constexpr eng::FieldTable kPreparationFields{
+    ENG_FIELD(PreparationDisplay, platform), ENG_FIELD(PreparationDisplay, ropeTrans),
+    ENG_FIELD(PreparationDisplay, ropeSprite), ENG_FIELD(PreparationDisplay, speed)};
 
-void LoadPreparation(PreparationDisplay& p, const Json& f, TemplateContext& c) {
-    eng::ReadObjectRef(f, "platform", p.platform, c);
-    eng::ReadObjectRef(f, "ropeTrans", p.ropeTrans, c);
-    eng::ReadComponentRef<eng::SpriteRenderer>(f, "ropeSprite", p.ropeSprite, c);
-    eng::ReadFloat(f, "speed", p.speed, c);
-}
+constexpr eng::FieldTable kParallaxFields{ENG_FIELD(ParallaxLayer, follow), ENG_FIELD(ParallaxLayer, repeatWidth),
+                                          ENG_FIELD(ParallaxLayer, referenceHeight)};
 
-void LoadParallax(ParallaxLayer& p, const Json& f, TemplateContext& c) {
-    eng::ReadVec2(f, "follow", p.follow, c);
-    eng::ReadFloat(f, "repeatWidth", p.repeatWidth, c);
-    eng::ReadFloat(f, "referenceHeight", p.referenceHeight, c);
-}
-
-void LoadDrift(SkyDrift& d, const Json& f, TemplateContext& c) {
-    eng::ReadFloat(f, "speed", d.speed, c);
-    eng::ReadFloat(f, "span", d.span, c);
-}
+constexpr eng::FieldTable kDriftFields{ENG_FIELD(SkyDrift, speed), ENG_FIELD(SkyDrift, span)};
 
 }  // namespace
 
 void RegisterWorldScenery(eng::ComponentRegistry& registry) {
-    registry.Register<TreeShape>("TreeShape", LoadTree);
-    registry.Register<BirchShape>("BirchShape", LoadBranchedTree<BirchShape>);
-    registry.Register<PineShape>("PineShape", LoadBranchedTree<PineShape>);
-    registry.Register<PoplarShape>("PoplarShape", LoadPoplar);
+    registry.Register<TreeShape>("TreeShape", kTreeFields);
+    registry.Register<BirchShape>("BirchShape", kBranchedTreeFields);
+    registry.Register<PineShape>("PineShape", kBranchedTreeFields);
+    registry.Register<PoplarShape>("PoplarShape", kPoplarFields);
     registry.Register<CactusShape>("CactusShape");
-    registry.Register<GueriteShape>("GueriteShape", [](GueriteShape& g, const Json& f, TemplateContext& c) {
-        eng::ReadObjectRef(f, "roof", g.roof, c);
-    });
+    registry.Register<GueriteShape>("GueriteShape", kGueriteFields);
     registry.Register<ColumnShape>("ColumnShape");
     registry.Register<PillarShape>("PillarShape");
-    registry.Register<StoneShape>("StoneShape", LoadStone);
-    registry.Register<StumpShape>("StumpShape", LoadStump);
-    registry.Register<BackgroundChanger>("BackgroundChanger", LoadChanger);
-    registry.Register<BackgroundMovement>("BackgroundMovement", LoadMovement);
-    registry.Register<SeaWaveMovement>("SeaWaveMovement", LoadSeaWave);
-    registry.Register<PreparationDisplay>("PreparationDisplay", LoadPreparation);
-    registry.Register<ParallaxLayer>("ParallaxLayer", LoadParallax);
-    registry.Register<SkyDrift>("SkyDrift", LoadDrift);
+    registry.Register<StoneShape>("StoneShape", kStoneFields);
+    registry.Register<StumpShape>("StumpShape", kStumpFields);
+    registry.Register<BackgroundChanger>("BackgroundChanger", kChangerFields);
+    registry.Register<BackgroundMovement>("BackgroundMovement", kMovementFields);
+    registry.Register<SeaWaveMovement>("SeaWaveMovement", kSeaWaveFields);
+    registry.Register<PreparationDisplay>("PreparationDisplay", kPreparationFields);
+    registry.Register<ParallaxLayer>("ParallaxLayer", kParallaxFields);
+    registry.Register<SkyDrift>("SkyDrift", kDriftFields);
 }
 
 }  // namespace vs
