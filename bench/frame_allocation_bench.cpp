@@ -69,7 +69,7 @@ void CountFrameAllocations(benchmark::State& state, bool match) {
         return;
     }
     if (match) {
-        gm->isAIMode = true;
+        gm->SetAIMode(true);
         gm->StartGame();
     }
     game.Step(match ? 12 * 60 : 120);

@@ -19,7 +19,7 @@ void MatchRunFrame(benchmark::State& state) {
         state.SkipWithError("no game controller");
         return;
     }
-    gm->isAIMode = true;
+    gm->SetAIMode(true);
     gm->StartGame();
     // The three opponents come within nine seconds; the countdown takes two more.
     game.Step(12 * 60);

@@ -11,6 +11,7 @@
 #include "tests/support/game_harness.h"
 #include "tests/support/game_scene.h"
 #include "tests/support/swing_rig.h"
+#include "tests/support/run_flags_access.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void RopeSwingStep(benchmark::State& state) {
     vs::testing::GameScene game;
     vs::testing::SwingRig rig(game.scene, kPoints);
     game.Frame();
-    rig.manager->isGaming = true;
+    vs::testing::RunFlagsAccess::SetGaming(*rig.manager, true);
     rig.rope->launchTargetPoint = {0, 10};
     rig.body->SetPosition({7, 3});
     rig.body->SetVelocity({0, -0.2f});

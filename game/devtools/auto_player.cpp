@@ -164,13 +164,13 @@ void AutoPlayer::PlayRun(eng::Input& input, GameManager& gm) {
     const eng::Camera* camera = cameraControl ? cameraControl->mainCamera() : nullptr;
     PlayerPhysx* body = scene().Part<PlayerPhysx>();
     const Rope* rope = scene().Part<Rope>();
-    if (!camera || !body || !rope || gm.isDead) return;
+    if (!camera || !body || !rope || gm.isDead()) return;
     const eng::Vec2 screen = camera->screenSize();
-    if (gm.isWaiting) {
+    if (gm.isWaiting()) {
         if (sinceLastTap_ > 0.5f) Tap(input, {screen.x * 0.5f, screen.y * 0.5f});
         return;
     }
-    if (!gm.isGaming || gm.isPause || gm.isTouchPursuer() || rope->isLaunching || body->isSprinting()) return;
+    if (!gm.isGaming() || gm.isPause() || gm.isTouchPursuer() || rope->isLaunching || body->isSprinting()) return;
     if (sinceLastTap_ < kMinTapInterval) return;
     if (rope->isConnecting) {
         if (ShouldLetGo(*body, *rope)) Tap(input, {screen.x * 0.5f, screen.y * 0.5f});

@@ -28,14 +28,14 @@ void MatchTally::Watch(GameManager& gm) {
 void MatchTally::OnStart() {
     const GameManager* gm = watched_.get();
     // A revival goes on with the same match.
-    if (!gm || !gm->isAIMode || gm->reviveTime() > 0) return;
+    if (!gm || !gm->isAIMode() || gm->reviveTime() > 0) return;
     ++matches_;
     placed_ = false;
 }
 
 void MatchTally::OnPlayerDeath() {
     const GameManager* gm = watched_.get();
-    if (!gm || !gm->isAIMode || matches_ == 0) return;
+    if (!gm || !gm->isAIMode() || matches_ == 0) return;
     std::vector<float> opponentsX;
     for (const eng::Ref<AIControl>& opponent : MatchOpponents(scene())) {
         if (const AIControl* o = opponent.get()) opponentsX.push_back(o->transform().position().x);

@@ -26,8 +26,7 @@ void QuickStart::LateUpdate() {
     if (WindowPort* windows = scene().Part<WindowPort>()) windows->CloseAllAndShow(WindowName::GameUI);
     if (CameraControl* camera = scene().Part<CameraControl>()) camera->SetBackgroundEffect(false);
     // As after a restart: the start routine holds the run until the first tap.
-    gm->isWaiting = true;
-    gm->RestartCallback();
+    gm->StartWaitingForTap();
 }
 
 }  // namespace vs

@@ -73,8 +73,8 @@ void RunTrace::LateUpdate() {
                  "\"isPause\":%s,\"isWaiting\":%s,\"isDead\":%s,\"cameraX\":%.4f,\"cameraY\":%.4f,\"objects\":%zu",
                  scene().time().frameCount(), p.x, p.y, v.x, v.y, body ? static_cast<int>(body->motion) : 0,
                  RopeState(rope), rope ? rope->length : 0.0f, origin.x, origin.y, gm->combo(), gm->comboBuff(),
-                 gm->distance(), gm->isPause ? "true" : "false", gm->isWaiting ? "true" : "false",
-                 gm->isDead ? "true" : "false", cam.x, cam.y, scene().objectCount());
+                 gm->distance(), gm->isPause() ? "true" : "false", gm->isWaiting() ? "true" : "false",
+                 gm->isDead() ? "true" : "false", cam.x, cam.y, scene().objectCount());
     WriteOpponents(file_, scene());
 }
 

@@ -10,7 +10,7 @@ void FollowObject::Awake() { pos_ = transform().position(); }
 void FollowObject::Update() {
     const GameManager* gm = GameManager::existing();
     const eng::Transform* t = target.get();
-    if (!t || (gm && gm->isPause)) return;
+    if (!t || (gm && gm->isPause())) return;
     transform().SetPosition({t->position().x, pos_.y, pos_.z});
 }
 

@@ -101,7 +101,7 @@ void GameManager::SetSnail(int value) {
 void GameManager::SetMapType(MapType value) {
     if (value == mapType_) return;
     mapType_ = value;
-    if (isGaming) PlayMapBGM(value);
+    if (isGaming_) PlayMapBGM(value);
     onSwitchMap.Raise(value);
 }
 
@@ -179,7 +179,7 @@ void GameManager::PreparationDisplay(float xPos) {
 
 void GameManager::StartGame() {
     if (MapPort* map = mapPort()) map->Recreate();
-    isWaiting = false;
+    isWaiting_ = false;
     // One run at a time: a start still waiting for its tap gives way.
     if (startRoutine_) StopRoutine(startRoutine_);
     startRoutine_ = StartRoutine(StartGameCorou());
@@ -187,15 +187,15 @@ void GameManager::StartGame() {
 }
 
 eng::Routine GameManager::CheckClick() {
-    while (isWaiting) {
-        if (InputUnified::GetMouseDown(scene()) && !InputUnified::IsClickUI(scene())) isWaiting = false;
+    while (isWaiting_) {
+        if (InputUnified::GetMouseDown(scene()) && !InputUnified::IsClickUI(scene())) isWaiting_ = false;
         co_await eng::NextFrame{};
     }
 }
 
 eng::Routine GameManager::StartGameCorou() {
     co_await CheckClick();
-    if (isAIMode) {
+    if (isAIMode_) {
         // A revival goes on racing the opponents it has; only a new match seeks them.
         if (OpponentCount() == 0) {
             if (HudPort* ui = hudPort()) ui->ShowFinding(true);
@@ -212,9 +212,9 @@ eng::Routine GameManager::StartGameCorou() {
     }
     CreatePursuer();
     startRoutine_.Reset();
-    isGaming = true;
-    isDead = false;
-    isPause = false;
+    isGaming_ = true;
+    isDead_ = false;
+    isPause_ = false;
     Physx::Pause = false;
     if (MotionPort* body = motionPort()) body->PushOff();
     onStart.Raise();
@@ -241,9 +241,9 @@ void GameManager::SwitchCamera() {
 }
 
 void GameManager::SetPause(bool pause) {
-    if (pause == isPause || isAIMode) return;
+    if (pause == isPause_ || isAIMode_) return;
     Physx::Pause = pause;
-    isPause = pause;
+    isPause_ = pause;
     onPause.Raise(pause);
 }
 
@@ -260,14 +260,14 @@ void GameManager::PlayerSprint(bool isStart) {
         if (HudPort* ui = hudPort()) ui->DestroyWarning();
         if (MapPort* map = mapPort()) map->DestroyBullet();
         if (CameraPort* camera = cameraPort()) camera->SetEffectCamera(true);
-        if (!isAIMode) isPause = true;
+        if (!isAIMode_) isPause_ = true;
         return;
     }
     if (HudPort* ui = hudPort()) ui->ShowSprintButton(false);
     if (BodyPort* limbs = playerBody()) limbs->StopAniamtion();
     if (body) body->DoProjectileMotion();
-    if (isPause) {
-        isPause = false;
+    if (isPause_) {
+        isPause_ = false;
         if (CameraPort* camera = cameraPort()) camera->SetEffectCamera(false);
     }
     onSpriteEnd.Raise();
@@ -287,7 +287,7 @@ void GameManager::PlayerSlow(bool isStart) {
 }
 
 MapType GameManager::GetMapTypeByPos(float xPos) const {
-    if (!isAIMode) return mapType_;
+    if (!isAIMode_) return mapType_;
     if (xPos >= GameParameter::enterDesertDistance) return MapType::Desert;
     if (xPos >= GameParameter::enterCavernDistance) return MapType::Cavern;
     return MapType::Forest;

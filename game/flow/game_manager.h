@@ -25,6 +25,9 @@ class Transform;
 }  // namespace eng
 
 namespace vs {
+namespace testing {
+struct RunFlagsAccess;
+}
 
 class BodyPort;
 class GameSave;
@@ -41,12 +44,16 @@ public:
     static GameManager* existing();
     int ExecutionOrder() const override { return Order(FrameOrder::GameManager); }
 
-    // Run state.
-    bool isGaming = false;
-    bool isDead = false;
-    bool isPause = false;
-    bool isWaiting = false;
-    bool isAIMode = false;
+    // Run state, changed only by the controller's operations. Gaming: a run has started and the
+    // game has not gone back to the menu. Pause: the world is frozen. Waiting: the run waits for
+    // its first tap. AI mode: the run is a match.
+    bool isGaming() const { return isGaming_; }
+    bool isDead() const { return isDead_; }
+    bool isPause() const { return isPause_; }
+    bool isWaiting() const { return isWaiting_; }
+    bool isAIMode() const { return isAIMode_; }
+    // The main menu's match button: the runs from now on are matches, until the menu comes back.
+    void SetAIMode(bool value) { isAIMode_ = value; }
     // How many opponents the current match has had; 0 outside a match.
     std::size_t OpponentCount() const;
 
@@ -138,6 +145,8 @@ public:
     void Restart();
     void ReturnToMainMenu();
     void RestartCallback();
+    // Starts the run as a restart does, held until the first tap (the quick start).
+    void StartWaitingForTap();
     void ReturnMainMenuCallback();
     void RefreshGameSave();
     void CreateNewPlayer();
@@ -171,6 +180,13 @@ private:
     // Glides the camera to the rope, or to where it would hang, then starts the run routine.
     void MoveCameraToRope(eng::Vec2 withoutRope);
 
+    friend struct testing::RunFlagsAccess;
+
+    bool isGaming_ = false;
+    bool isDead_ = false;
+    bool isPause_ = false;
+    bool isWaiting_ = false;
+    bool isAIMode_ = false;
     eng::Ref<eng::GameObject> player_;
     eng::Ref<eng::Transform> playerTrans_;
     eng::Ref<eng::GameObject> currPursuer_;

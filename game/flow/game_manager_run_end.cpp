@@ -19,7 +19,7 @@
 namespace vs {
 
 void GameManager::PlayerDeath() {
-    isDead = true;
+    isDead_ = true;
     SetCombo(0);
     SetComboBuff(0);
     StartRoutine(ShowGameOverUI());
@@ -36,9 +36,9 @@ const RunResult& GameManager::FinishRun() {
     if (const RunResult* ended = run_.result()) return *ended;
     ++playCount_;
     RunResult result = DecideRunResult(run_.tally(), mapType_, save());
-    result.isMatch = isAIMode;
+    result.isMatch = isAIMode_;
     eng::Random* random = scene().Service<eng::Random>();
-    if (const MatchPort* match = matchPort(); isAIMode && match && random) {
+    if (const MatchPort* match = matchPort(); isAIMode_ && match && random) {
         const OpponentClasses classes = ClassifyOpponents(distance(), match->Standings());
         result.place = DecideMatchPlace(classes, GameParameter::aiCount, *random);
     }
@@ -63,8 +63,8 @@ float GameManager::ResumePointAfter(float x) const {
 }
 
 void GameManager::Revive() {
-    isPause = true;
-    isWaiting = true;
+    isPause_ = true;
+    isWaiting_ = true;
     ++run_.tally().revives;
     SetTouchPursuer(false);
     const eng::Transform* t = playerTrans_.get();
@@ -89,15 +89,15 @@ void GameManager::ResetRunCounters() {
 
 void GameManager::Restart() {
     const eng::Transform* t = playerTrans_.get();
-    if (MapPort* map = mapPort(); isDead && map && t) map->CreateTombstone(t->position().x);
+    if (MapPort* map = mapPort(); isDead_ && map && t) map->CreateTombstone(t->position().x);
     RefreshGameSave();
-    if (isAIMode) {
+    if (isAIMode_) {
         ClearAI();
-        isWaiting = false;
+        isWaiting_ = false;
     } else {
-        isWaiting = true;
+        isWaiting_ = true;
     }
-    isPause = true;
+    isPause_ = true;
     SetTouchPursuer(false);
     ResetRunCounters();
     CreateNewPlayer();
@@ -120,17 +120,22 @@ void GameManager::MoveCameraToRope(eng::Vec2 withoutRope) {
     camera->CameraToPlayerPos(r ? r->hangPoint() : withoutRope, eng::Guarded(Life(), [this] { RestartCallback(); }));
 }
 
+void GameManager::StartWaitingForTap() {
+    isWaiting_ = true;
+    RestartCallback();
+}
+
 void GameManager::RestartCallback() {
     if (startRoutine_) StopRoutine(startRoutine_);
     startRoutine_ = StartRoutine(StartGameCorou());
 }
 
 void GameManager::ReturnToMainMenu() {
-    isPause = true;
-    isWaiting = true;
+    isPause_ = true;
+    isWaiting_ = true;
     SetTouchPursuer(false);
     const eng::Transform* t = playerTrans_.get();
-    if (MapPort* map = mapPort(); isDead && map && t) map->CreateTombstone(t->position().x);
+    if (MapPort* map = mapPort(); isDead_ && map && t) map->CreateTombstone(t->position().x);
     ClearAI();
     RefreshGameSave();
     CreateNewPlayer();
@@ -147,10 +152,10 @@ void GameManager::ReturnToMainMenu() {
 }
 
 void GameManager::ReturnMainMenuCallback() {
-    isPause = false;
-    isAIMode = false;
-    isGaming = false;
-    isDead = false;
+    isPause_ = false;
+    isAIMode_ = false;
+    isGaming_ = false;
+    isDead_ = false;
     Physx::Pause = false;
     PlayMenuBGM();
 }
@@ -161,7 +166,7 @@ void GameManager::CreateNewPlayer() {
     scene().Destroy(player_.get());
     SpawnPlayer();
     if (RopePort* r = ropePort()) r->Break();
-    isDead = false;
+    isDead_ = false;
 }
 
 void GameManager::CreatePursuer() {

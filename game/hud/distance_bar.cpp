@@ -42,7 +42,7 @@ void DistanceBar::ShowFace(int roleId) {
 
 void DistanceBar::Update() {
     const GameManager* gm = GameManager::existing();
-    if (gm && gm->isGaming && !gm->isPause && !gm->isDead && !gm->isWaiting) RefreshIcon();
+    if (gm && gm->isGaming() && !gm->isPause() && !gm->isDead() && !gm->isWaiting()) RefreshIcon();
 }
 
 void DistanceBar::ShowSegment(int segment) {

@@ -41,7 +41,7 @@ void GameUI::Awake() {
     }
     GameManager* gm = GameManager::existing();
     if (!gm) return;
-    if (gm->isAIMode) SetShown(restartButton.get(), false);
+    if (gm->isAIMode()) SetShown(restartButton.get(), false);
     // Only a match has opponents to follow.
     SetShown(switchCameraButton.get(), gm->OpponentCount() > 0);
 }
@@ -132,7 +132,7 @@ void GameUI::SetShown(eng::Button* button, bool shown) {
 
 void GameUI::SlowButtonOnClick() {
     GameManager* gm = GameManager::existing();
-    if (!gm || gm->isDead || gm->isTouchPursuer()) return;
+    if (!gm || gm->isDead() || gm->isTouchPursuer()) return;
     const PlayerPhysx* body = scene().Part<PlayerPhysx>();
     // Only in free flight, and never over a slow-down that is still running.
     if (!body || body->motion != Motion::ProjectileMotion || body->slowForce != 1) return;
@@ -141,7 +141,7 @@ void GameUI::SlowButtonOnClick() {
 
 void GameUI::SprintButtonOnClick() {
     GameManager* gm = GameManager::existing();
-    if (!gm || gm->isDead || gm->isTouchPursuer() || gm->isWaiting) return;
+    if (!gm || gm->isDead() || gm->isTouchPursuer() || gm->isWaiting()) return;
     gm->PlayerSprint(true);
 }
 
@@ -157,7 +157,7 @@ eng::Selectable* GameUI::BackButton() { return pauseButton.get(); }
 
 void GameUI::PauseButtonOnClick() {
     GameManager* gm = GameManager::existing();
-    if (!gm || gm->isDead) return;
+    if (!gm || gm->isDead()) return;
     if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
     if (WindowPort* windows = scene().Part<WindowPort>(); windows && windows->HasWindow(WindowName::PauseUI)) {
         gm->SetPause(true);
@@ -171,7 +171,7 @@ void GameUI::PauseButtonOnClick() {
 
 void GameUI::RestartButtonOnClick() {
     GameManager* gm = GameManager::existing();
-    if (!gm || gm->isDead) return;
+    if (!gm || gm->isDead()) return;
     if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
     gm->SetPause(true);
     gm->Restart();

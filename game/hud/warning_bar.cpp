@@ -53,7 +53,7 @@ eng::Routine WarningBar::Warning(float height, float waitTime, float hudHeight, 
     bool blinked = false;
     for (float time = 0; time < waitTime;) {
         const GameManager* gm = GameManager::existing();
-        if (gm && gm->isPause) {
+        if (gm && gm->isPause()) {
             co_await eng::NextFrame{};
             continue;
         }

@@ -64,9 +64,9 @@ void CameraControl::LateUpdate() {
     prevPosX = x;
     UpdateViewRect();
     GameManager* gm = GameManager::existing();
-    if (!gm || !gm->isGaming || gm->isPause || gm->isDead) return;
+    if (!gm || !gm->isGaming() || gm->isPause() || gm->isDead()) return;
     Follow();
-    if (gm->isAIMode) {
+    if (gm->isAIMode()) {
         const float cx = transform().position().x;
         gm->SetMapType(cx > GameParameter::enterDesertDistance   ? MapType::Desert
                        : cx > GameParameter::enterCavernDistance ? MapType::Cavern

@@ -46,7 +46,7 @@ float PlayerControl::groundDistance() const { return GroundDistanceBelow(scene()
 
 void PlayerControl::Update() {
     GameManager* gm = GameManager::existing();
-    if (!gm || !gm->isGaming || gm->isDead || gm->isPause || gm->isWaiting || gm->isTouchPursuer()) return;
+    if (!gm || !gm->isGaming() || gm->isDead() || gm->isPause() || gm->isWaiting() || gm->isTouchPursuer()) return;
     const float x = transform().position().x;
     if (x > gm->distance()) gm->SetDistance(x);
 
@@ -103,7 +103,7 @@ LinkableElement* PlayerControl::GetLinkableElement(eng::Transform* trans) {
 
 void PlayerControl::OnTriggerEnter2D(eng::Collider2D& other) {
     GameManager* gm = GameManager::existing();
-    if (!gm || gm->isDead || gm->isWaiting) return;
+    if (!gm || gm->isDead() || gm->isWaiting()) return;
     if ((boundaryMask & (1 << other.gameObject().layer())) != 0) {
         ContactBoundary(other);
         return;
@@ -170,7 +170,7 @@ void PlayerControl::ContactBoundary(eng::Collider2D& boundary) {
     const PlayerPhysx* body = player.get();
     if (gm && body && body->isSprinting()) gm->PlayerSprint(false);
     if (boundary.gameObject().CompareTag("Ground")) {
-        if (gm && !gm->isDead) TouchGround();
+        if (gm && !gm->isDead()) TouchGround();
     } else if (boundary.gameObject().CompareTag("Wall")) {
         TouchWall(boundary);
     }

@@ -57,7 +57,7 @@ bool PlayerPhysx::RopeHoldsFlyingAnimal() const {
 
 bool PlayerPhysx::SimulationRuns() const {
     const GameManager* gm = GameManager::existing();
-    return !Physx::Pause || (gm && gm->isWaiting);
+    return !Physx::Pause || (gm && gm->isWaiting());
 }
 
 void PlayerPhysx::Update() {
@@ -134,7 +134,7 @@ void PlayerPhysx::RopeMotion() {
 
 bool PlayerPhysx::InPlay() const {
     const GameManager* gm = GameManager::existing();
-    return gm && gm->isGaming && !gm->isWaiting;
+    return gm && gm->isGaming() && !gm->isWaiting();
 }
 
 float PlayerPhysx::SwingAngle() const {

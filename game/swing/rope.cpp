@@ -231,7 +231,7 @@ void Rope::OnLaunching() {
 void Rope::OnConnecting() {
     PlayerPhysx* body = player.get();
     const GameManager* gm = GameManager::existing();
-    if ((Physx::Pause && !(gm && gm->isWaiting)) || !body || currentPoints_.empty()) return;
+    if ((Physx::Pause && !(gm && gm->isWaiting())) || !body || currentPoints_.empty()) return;
     if (isLinkingFlyingAnimal || isLinkingLandAnimal) {
         if (const eng::Transform* marker = linkTargetTrans.get()) {
             const eng::Vec2 now = marker->position().xy();

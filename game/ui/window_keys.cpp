@@ -39,14 +39,14 @@ void WindowKeys::Back() {
     if (top && Press(top->BackButton())) return;
     // In a run the windows on top (the tutorial, a result) leave only by their own buttons.
     const GameManager* gm = GameManager::existing();
-    if (gm && gm->isGaming) return;
+    if (gm && gm->isGaming()) return;
     UIManager* windows = UIManager::existing();
     if (windows && windows->stack().size() > 1) windows->CloseUI();
 }
 
 void WindowKeys::OnApplicationFocus(bool focused) {
     const GameManager* gm = GameManager::existing();
-    if (focused || !gm || !gm->isGaming || gm->isDead || gm->isPause || gm->isAIMode) return;
+    if (focused || !gm || !gm->isGaming() || gm->isDead() || gm->isPause() || gm->isAIMode()) return;
     if (UIBase* top = TopWindow()) Press(top->BackButton());
 }
 

@@ -16,7 +16,7 @@ void BuildingLinkable::Update() {
     const GameManager* gm = GameManager::existing();
     const CameraControl* camera = scene().Part<CameraControl>();
     // A restart builds the new map while the camera still glides back from where the run ended.
-    if (!gm || !camera || !gm->isGaming || gm->isPause || gm->isWaiting) return;
+    if (!gm || !camera || !gm->isGaming() || gm->isPause() || gm->isWaiting()) return;
     if (camera->viewLeft() - transform().position().x > kBehindView) scene().Destroy(&gameObject());
 }
 

@@ -27,7 +27,7 @@ void MovableLinkable::OnBreak(Rope& rope) {
 
 bool MovableLinkable::WorldRuns() {
     const GameManager* gm = GameManager::existing();
-    return gm && gm->isGaming && !gm->isPause && !gm->isWaiting;
+    return gm && gm->isGaming() && !gm->isPause() && !gm->isWaiting();
 }
 
 float MovableLinkable::viewLeft() const {

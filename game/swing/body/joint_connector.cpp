@@ -46,7 +46,7 @@ void JointConnector::Start() {
 
 void JointConnector::LateUpdate() {
     const GameManager* gm = GameManager::existing();
-    if (Physx::Pause && !(gm && gm->isWaiting)) return;
+    if (Physx::Pause && !(gm && gm->isWaiting())) return;
     Step();
 }
 

@@ -29,7 +29,7 @@ void PhysxJoint::Start() {
 
 bool PhysxJoint::Advances() {
     const GameManager* gm = GameManager::existing();
-    return !Physx::Pause || (gm && gm->isWaiting);
+    return !Physx::Pause || (gm && gm->isWaiting());
 }
 
 void PhysxJoint::LateUpdate() {

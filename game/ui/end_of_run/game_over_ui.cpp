@@ -84,7 +84,7 @@ void GameOverUI::Start() {
     }
     if (!gm) return;
     restarted_ = gm->onRestart.Listen(eng::Guarded(Life(), [this] { OnRunRestarted(); }));
-    ReportFinishedLevel(gm->isAIMode);
+    ReportFinishedLevel(gm->isAIMode());
     PlayInterstitialEveryFewRuns(gm->playCount());
 }
 

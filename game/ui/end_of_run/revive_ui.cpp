@@ -52,7 +52,7 @@ eng::Routine ReviveUI::Countdown() {
     const float length = std::max(time, 0.0f);
     float value = 0;
     while (!left_) {
-        if (const GameManager* gm = GameManager::existing(); gm && !gm->isDead) {
+        if (const GameManager* gm = GameManager::existing(); gm && !gm->isDead()) {
             // The player is back (revived or restarted some other way): the offer is moot.
             Close();
             co_return;

@@ -138,7 +138,7 @@ void MainMenuUI::AiModeButtonOnClick() {
     GameManager* gm = GameManager::existing();
     if (!gm) return;
     PlayButtonSound();
-    gm->isAIMode = true;
+    gm->SetAIMode(true);
     if (CameraControl* camera = scene().Part<CameraControl>()) camera->SetBackgroundEffect(false);
     StartRunFromMenu();
 }

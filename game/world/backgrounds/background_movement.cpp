@@ -32,8 +32,8 @@ void BackgroundMovement::OnStart() {
 void BackgroundMovement::LateUpdate() {
     const GameManager* gm = gameManager_.get();
     const CameraControl* camera = cameraControl.get();
-    if (!gm || !gm->isGaming || !camera || !trans) return;
-    if (!gm->isAIMode) trans->Translate(eng::Vec3(trans->right() * (-camera->xDelta() * speed)));
+    if (!gm || !gm->isGaming() || !camera || !trans) return;
+    if (!gm->isAIMode()) trans->Translate(eng::Vec3(trans->right() * (-camera->xDelta() * speed)));
     // A step that does not advance, or one longer than a panel (which could jump over the view
     // both ways), would never settle.
     if (offset.x <= 0 || offset.x > bgWidth + 0.01f || !leftBackground || !middleBackground || !rightBackground) return;

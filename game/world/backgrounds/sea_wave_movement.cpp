@@ -16,7 +16,7 @@ void SeaWaveMovement::Start() {
 void SeaWaveMovement::LateUpdate() {
     const GameManager* gm = GameManager::existing();
     const CameraControl* camera = cameraControl.get();
-    if (!gm || !gm->isGaming || !camera || !topBackground || !middleBackground || !bottomBackground) return;
+    if (!gm || !gm->isGaming() || !camera || !topBackground || !middleBackground || !bottomBackground) return;
     const float y = middleBackground->position().y;
     if (y >= camera->viewTop()) {
         eng::Transform* moved = topBackground.get();

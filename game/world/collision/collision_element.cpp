@@ -10,7 +10,7 @@ namespace vs {
 bool CollisionElement::PickupGateOpen(const eng::Collider2D& other) {
     const GameManager* gm = GameManager::existing();
     if (!gm) return true;
-    if (!gm->isAIMode) return !gm->isDead && !gm->isTouchPursuer();
+    if (!gm->isAIMode()) return !gm->isDead() && !gm->isTouchPursuer();
     const eng::GameObject* player = gm->player().get();
     const bool fromPlayer = player && other.transform().IsChildOf(player->transform());
     return !(fromPlayer && gm->isTouchPursuer());
@@ -18,12 +18,12 @@ bool CollisionElement::PickupGateOpen(const eng::Collider2D& other) {
 
 bool CollisionElement::SnailGateOpen() {
     const GameManager* gm = GameManager::existing();
-    return !gm || (!gm->isDead && !gm->isTouchPursuer());
+    return !gm || (!gm->isDead() && !gm->isTouchPursuer());
 }
 
 bool CollisionElement::WorldRuns() {
     const GameManager* gm = GameManager::existing();
-    return gm && gm->isGaming && !gm->isPause && !gm->isWaiting;
+    return gm && gm->isGaming() && !gm->isPause() && !gm->isWaiting();
 }
 
 void CollisionElement::SpawnEffect() const {

@@ -42,7 +42,7 @@ void Pursuer::Awake() {
 void Pursuer::Update() {
     if (!WorldRuns()) return;
     const GameManager* gm = GameManager::existing();
-    if (!gm->isAIMode && (gm->isTouchPursuer() || gm->isDead)) return;
+    if (!gm->isAIMode() && (gm->isTouchPursuer() || gm->isDead())) return;
     const eng::Transform* player = gm->playerTrans().get();
     if (!player) return;
     eng::Vec3 p = transform().position();

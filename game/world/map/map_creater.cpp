@@ -62,7 +62,7 @@ void MapCreater::InitializationCreate() {
     lastBuildingPos = StartingPosition;
     CreateCycle();
     const GameManager* gm = GameManager::existing();
-    if (gm && gm->isAIMode) CreateCavernGateway();
+    if (gm && gm->isAIMode()) CreateCavernGateway();
 }
 
 void MapCreater::Recreate() {
@@ -236,10 +236,10 @@ void MapCreater::LateUpdate() {
     const GameManager* gm = GameManager::existing();
     if (!gm) return;
     // Warnings hold while paused, like the HUD's.
-    if (!gm->isPause) {
+    if (!gm->isPause()) {
         for (float height : fallbackWarnings_.Advance(scene().time().deltaTime())) CreateBullet(height);
     }
-    if (!gm->isGaming || gm->isPause || !parentNode_) return;
+    if (!gm->isGaming() || gm->isPause() || !parentNode_) return;
     const eng::Transform* p = player.get();
     const float front = p ? p->position().x : 0;
     if (GameParameter::cycle > currentDistance - front) CreateCycle();

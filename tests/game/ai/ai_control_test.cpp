@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(game.ok()) << game.error();
         gm = GameManager::existing();
-        gm->isAIMode = true;
+        gm->SetAIMode(true);
         gm->StartGame();
         for (int frame = 0; frame < 600 && MatchOpponents(*eng::Scene::Active()).empty(); ++frame) game.Step();
         ASSERT_FALSE(MatchOpponents(*eng::Scene::Active()).empty());
@@ -114,7 +114,7 @@ TEST_F(AIControlTest, TheGroundEndsASprintFirstThenKillsIt) {
     EXPECT_FALSE(opponent->isSprinting());
     EXPECT_TRUE(opponent->physx->isKinematic);
     EXPECT_EQ(State(), "DeathState");
-    EXPECT_FALSE(gm->isDead) << "the player races on";
+    EXPECT_FALSE(gm->isDead()) << "the player races on";
 }
 
 TEST_F(AIControlTest, LaunchAtEmptyAirLaunchesNothing) {

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(game.ok()) << game.error();
         gm = GameManager::existing();
         ASSERT_NE(gm, nullptr);
-        gm->isAIMode = true;
+        gm->SetAIMode(true);
         gm->StartGame();
     }
     // Steps until the match has its three opponents; the frames at which each came.
@@ -57,7 +57,7 @@ TEST_F(MatchScenarioTest, OpponentsComeTwoOrThreeSecondsApartFiveDepthsBackEachW
         EXPECT_TRUE(gap >= 2 * kFramesPerSecond && gap <= 3 * kFramesPerSecond + 1) << gap << " frames";
         previous = arrival;
     }
-    EXPECT_FALSE(gm->isGaming) << "the countdown still runs";
+    EXPECT_FALSE(gm->isGaming()) << "the countdown still runs";
     for (std::size_t i = 0; i < MatchOpponents(*eng::Scene::Active()).size(); ++i) {
         const AIControl* opponent = MatchOpponents(*eng::Scene::Active())[i].get();
         ASSERT_NE(opponent, nullptr);
@@ -77,14 +77,14 @@ TEST_F(MatchScenarioTest, OpponentsHookElementsCoverDistanceAndEndDeadOrRacing) 
     std::vector<float> startX(3);
     for (std::size_t i = 0; i < 3; ++i) startX[i] = MatchOpponents(*eng::Scene::Active())[i]->transform().position().x;
     // The player does not tap: the pursuer catches it and it falls while the opponents race.
-    for (int frame = 0; frame < 30 * kFramesPerSecond && !gm->isDead; ++frame) {
+    for (int frame = 0; frame < 30 * kFramesPerSecond && !gm->isDead(); ++frame) {
         game.Step();
         for (std::size_t i = 0; i < 3; ++i) {
             const AIRope* rope = MatchOpponents(*eng::Scene::Active())[i] ? MatchOpponents(*eng::Scene::Active())[i]->aiRope() : nullptr;
             if (rope && rope->isConnecting && rope->linkTarget) hooked[i].insert(rope->linkTarget.get());
         }
     }
-    ASSERT_TRUE(gm->isDead);
+    ASSERT_TRUE(gm->isDead());
     const MatchTally* tally = game.scene().FindObjectOfType<MatchTally>(true);
     ASSERT_NE(tally, nullptr);
     EXPECT_EQ(tally->matches(), 1);
@@ -123,8 +123,8 @@ TEST_F(MatchScenarioTest, RestartClearsTheOpponentsAndSeeksNewOnes) {
 // hook on their first flight.
 TEST_F(MatchScenarioTest, ARestartedMatchKeepsTheTreesOfItsStart) {
     ASSERT_EQ(SeekOpponents().size(), 3u);
-    for (int frame = 0; frame < 10 * kFramesPerSecond && !gm->isGaming; ++frame) game.Step();
-    ASSERT_TRUE(gm->isGaming);
+    for (int frame = 0; frame < 10 * kFramesPerSecond && !gm->isGaming(); ++frame) game.Step();
+    ASSERT_TRUE(gm->isGaming());
     PlayerPhysx* body = eng::Scene::ActivePart<PlayerPhysx>();
     ASSERT_NE(body, nullptr);
     body->SetPosition({120, 12});

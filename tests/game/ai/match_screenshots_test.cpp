@@ -38,7 +38,7 @@ TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
     testing::GameHarness game({}, testing::MomentRequests(kFolder, kMoments));
     ASSERT_TRUE(game.ok()) << game.error();
     GameManager* gm = GameManager::existing();
-    gm->isAIMode = true;
+    gm->SetAIMode(true);
     gm->StartGame();
     testing::FrameCursor cursor(game);
     cursor.StepTo(kCatch);
@@ -57,7 +57,7 @@ TEST(MatchScreenshotsTest, EveryMomentOfAMatchOnScreen) {
         if (ReviveUI* offer = top ? top->GetComponent<ReviveUI>() : nullptr) offer->CancelReviveButtonOnClick();
     }
     cursor.StepTo(kPlace.frame);
-    EXPECT_TRUE(gm->isDead) << "the pursuer caught the idle player";
+    EXPECT_TRUE(gm->isDead()) << "the pursuer caught the idle player";
     for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);
     std::cout << "screenshots: " << Shot(kFinding).parent_path() << "\n";
 }

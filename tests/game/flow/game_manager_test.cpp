@@ -70,12 +70,12 @@ TEST_F(GameManagerTest, PauseIsIgnoredInMatchModeAndWhenUnchanged) {
     gm.onPause.Subscribe([&](bool) { ++raised; });
     gm.SetPause(false);
     EXPECT_EQ(raised, 0);
-    gm.isAIMode = true;
+    gm.SetAIMode(true);
     gm.SetPause(true);
-    EXPECT_FALSE(gm.isPause);
-    gm.isAIMode = false;
+    EXPECT_FALSE(gm.isPause());
+    gm.SetAIMode(false);
     gm.SetPause(true);
-    EXPECT_TRUE(gm.isPause);
+    EXPECT_TRUE(gm.isPause());
     EXPECT_TRUE(Physx::Pause);
     EXPECT_EQ(raised, 1);
 }
@@ -83,7 +83,7 @@ TEST_F(GameManagerTest, PauseIsIgnoredInMatchModeAndWhenUnchanged) {
 TEST_F(GameManagerTest, MapTypeByPositionInMatchModeAndTheChosenOneOtherwise) {
     gm.SetMapType(MapType::Desert);
     EXPECT_EQ(gm.GetMapTypeByPos(450), MapType::Desert);
-    gm.isAIMode = true;
+    gm.SetAIMode(true);
     struct Case {
         float x;
         MapType type;

@@ -31,6 +31,7 @@
 #include "game/swing/player_physx.h"
 #include "game/ui/ui_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/run_flags_access.h"
 
 namespace vs::testing {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(GameUITest, TheSlowButtonIsRefusedToTheFallenTheCaughtAndTheSlowed) {
         hud->SetSnail(0);
         hud->SetSnail(1);
         hud->SetSnail(1);
-        gm->isDead = c.dead;
+        testing::RunFlagsAccess::SetDead(*gm, c.dead);
         gm->SetTouchPursuer(c.caught);
         if (c.slowed) gm->PlayerSlow(true);
         const int charges = hud->snailController->currentNumber();
@@ -139,7 +140,7 @@ TEST_F(GameUITest, TheSprintButtonIsOfferedByTheFullMeterAndTakenBackAtTheSprint
     const Step steps[] = {{"no pepper", 0, false},      {"one pepper", 1, false},  {"two peppers", 2, false},
                           {"the third", 3, true},       {"sprint over", -1, false}, {"one again", 1, false},
                           {"cleared by the controller", 0, false}};
-    gm->isWaiting = false;
+    testing::RunFlagsAccess::SetWaiting(*gm, false);
     for (const Step& step : steps) {
         if (step.peppers < 0) {
             gm->PlayerSprint(false);
@@ -161,8 +162,8 @@ TEST_F(GameUITest, TheSprintButtonSprintsUnlessTheRunIsWaitingOverOrCaught) {
                           {"caught by the pursuer", false, false, true, false}};
     for (const Case& c : cases) {
         gm->PlayerSprint(false);
-        gm->isWaiting = c.waiting;
-        gm->isDead = c.dead;
+        testing::RunFlagsAccess::SetWaiting(*gm, c.waiting);
+        testing::RunFlagsAccess::SetDead(*gm, c.dead);
         gm->SetTouchPursuer(c.caught);
         hud->sprintButton->onClick.Raise();
         EXPECT_EQ(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting(), c.sprints) << c.name;
@@ -230,10 +231,10 @@ TEST_F(GameUITest, AWarningHoldsWhilePausedBlinksAtItsEndThenSendsTheBullet) {
     ASSERT_EQ(LiveWarnings(), 1u);
     WarningBar* warning = hud->arrowContainer->children()[0]->gameObject().GetComponent<WarningBar>();
     ASSERT_NE(warning, nullptr);
-    gm->isPause = true;
+    testing::RunFlagsAccess::SetPause(*gm, true);
     game.Step(5 * kFramesPerSecond);
     EXPECT_EQ(bullets, 0) << "a paused game holds the warning";
-    gm->isPause = false;
+    testing::RunFlagsAccess::SetPause(*gm, false);
     // 3 s of play: 2.5 s steady, then the blink.
     game.Step(kFramesPerSecond * 5 / 2);
     EXPECT_TRUE(warning->warningImage->enabled()) << "steady until the last 0.4 s";
@@ -341,9 +342,9 @@ TEST_F(GameUITest, TheCountdownShowsThreeTwoOneHalfASecondEach) {
 }
 
 TEST_F(GameUITest, ThePauseButtonPausesUnderThePauseWindow) {
-    gm->isWaiting = false;
+    testing::RunFlagsAccess::SetWaiting(*gm, false);
     hud->pauseButton->onClick.Raise();
-    EXPECT_TRUE(gm->isPause);
+    EXPECT_TRUE(gm->isPause());
     const UIManager* manager = UIManager::existing();
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->top(), nullptr);
@@ -352,17 +353,17 @@ TEST_F(GameUITest, ThePauseButtonPausesUnderThePauseWindow) {
 }
 
 TEST_F(GameUITest, ThePauseButtonDoesNotLiftASprintsHold) {
-    gm->isWaiting = false;
+    testing::RunFlagsAccess::SetWaiting(*gm, false);
     gm->PlayerSprint(true);
-    ASSERT_TRUE(gm->isPause) << "the sprint holds the rest of the game";
+    ASSERT_TRUE(gm->isPause()) << "the sprint holds the rest of the game";
     hud->pauseButton->onClick.Raise();
-    EXPECT_TRUE(gm->isPause);
+    EXPECT_TRUE(gm->isPause());
     EXPECT_TRUE(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting());
 }
 
 TEST_F(GameUITest, TheSwitchCameraButtonIsShownOnlyInAMatchAndFollowsTheFirstOpponent) {
     EXPECT_FALSE(Shown(hud->switchCameraButton.get())) << "no opponents to follow";
-    gm->isAIMode = true;
+    gm->SetAIMode(true);
     gm->StartGame();
     for (int frame = 0; frame < 10 * kFramesPerSecond && MatchOpponents(*eng::Scene::Active()).empty(); ++frame) game.Step();
     ASSERT_FALSE(MatchOpponents(*eng::Scene::Active()).empty());
@@ -379,10 +380,10 @@ TEST_F(GameUITest, ThePlayersPinShowsTheFaceOfTheRoleEachRunPlays) {
     EXPECT_EQ(bar->playerFace->sprite, bar->faces[0]) << "the save's role";
     for (const int role : {3, 5}) {
         gm->SetRole(role);
-        gm->isWaiting = false;
+        testing::RunFlagsAccess::SetWaiting(*gm, false);
         gm->StartGame();
-        for (int frame = 0; frame < kFramesPerSecond && !gm->isGaming; ++frame) game.Step();
-        ASSERT_TRUE(gm->isGaming);
+        for (int frame = 0; frame < kFramesPerSecond && !gm->isGaming(); ++frame) game.Step();
+        ASSERT_TRUE(gm->isGaming());
         EXPECT_EQ(bar->playerFace->sprite, bar->faces[static_cast<std::size_t>(role)]) << role;
     }
 }

@@ -27,7 +27,7 @@ protected:
         game.Step(2);
         game.TapScreen({960, 540});
         game.Step(40);
-        ASSERT_TRUE(gm->isGaming);
+        ASSERT_TRUE(gm->isGaming());
     }
     PlayerJoint* Body() const {
         const eng::GameObject* player = gm->player().get();
@@ -48,8 +48,8 @@ protected:
         body.SetPosition({body.position().x, 1.6f});
         body.SetVelocity({0.05f, -0.05f});
         body.DoProjectileMotion();
-        for (int frame = 0; frame < 90 && !gm->isDead; ++frame) game.Step();
-        ASSERT_TRUE(gm->isDead);
+        for (int frame = 0; frame < 90 && !gm->isDead(); ++frame) game.Step();
+        ASSERT_TRUE(gm->isDead());
     }
 
     testing::GameHarness game;

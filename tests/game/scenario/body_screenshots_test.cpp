@@ -60,7 +60,7 @@ TEST_P(BodyScreenshotsTest, EveryMomentOfTheBodyOnScreen) {
     body.SetVelocity({0.16f, -0.08f});
     body.DoProjectileMotion();
     StepTo(kPieces.frame);
-    EXPECT_TRUE(gm->isDead);
+    EXPECT_TRUE(gm->isDead());
     for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(Shot(m))) << Shot(m);
     std::cout << "screenshots: " << Shot(kHanging).parent_path() << "\n";
 }

@@ -108,25 +108,25 @@ TEST_F(MenuScenarioTest, TheTutorialFreezesAtEachStepAndIsSavedAsDoneAtTheEnd) {
     const auto panelUp = [guide] { return guide->waitingForTap(); };
     ASSERT_TRUE(StepUntil(panelUp, 10));
     EXPECT_EQ(guide->DefaultButton(), guide->stepOneButton.get());
-    EXPECT_TRUE(gm->isPause) << "frozen on the first panel";
+    EXPECT_TRUE(gm->isPause()) << "frozen on the first panel";
 
     game.TapScreen({1700, 300});  // the game area, away from the panel
     game.Step(3);
-    EXPECT_TRUE(gm->isPause) << "only the panel's button goes on";
+    EXPECT_TRUE(gm->isPause()) << "only the panel's button goes on";
     EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isLaunching);
 
     Press(guide->stepOneButton.get());
-    EXPECT_FALSE(gm->isPause) << "swinging";
+    EXPECT_FALSE(gm->isPause()) << "swinging";
     ASSERT_TRUE(StepUntil(panelUp, 600)) << "the swing reaches the moment to let go";
     EXPECT_EQ(guide->DefaultButton(), guide->stepTwoButton.get());
-    EXPECT_TRUE(gm->isPause);
+    EXPECT_TRUE(gm->isPause());
     EXPECT_TRUE(eng::Scene::ActivePart<Rope>()->isConnecting);
 
     Press(guide->stepTwoButton.get());
     EXPECT_FALSE(eng::Scene::ActivePart<Rope>()->isConnecting) << "let go into the flight";
     ASSERT_TRUE(StepUntil(panelUp, 600)) << "a tree comes within reach";
     EXPECT_EQ(guide->DefaultButton(), guide->stepThreeButton.get());
-    EXPECT_TRUE(gm->isPause);
+    EXPECT_TRUE(gm->isPause());
     EXPECT_FLOAT_EQ(guide->maskRadius(), GuideUI::kMaskStartRadius);
     // The spotlight closes in 0.2 seconds and stays closed.
     game.Step(12);
@@ -141,19 +141,19 @@ TEST_F(MenuScenarioTest, TheTutorialFreezesAtEachStepAndIsSavedAsDoneAtTheEnd) {
     EXPECT_NEAR(guide->tapPoint().y, 540 + centre.y, 1);
 
     Press(guide->stepThreeButton.get());
-    EXPECT_FALSE(gm->isPause);
+    EXPECT_FALSE(gm->isPause());
     EXPECT_TRUE(eng::Scene::ActivePart<Rope>()->isLaunching || eng::Scene::ActivePart<Rope>()->isConnecting) << "the rope flies at the tree";
     int frames = 0;
     ASSERT_TRUE(StepUntil([&] { return ++frames && panelUp(); }, 200));
     EXPECT_GE(frames, 88) << "the last panel comes 1.5 seconds after the shot";
     EXPECT_EQ(guide->DefaultButton(), guide->stepFourButton.get());
-    EXPECT_TRUE(gm->isPause);
+    EXPECT_TRUE(gm->isPause());
     EXPECT_FALSE(save->finishGuide());
 
     Press(guide->stepFourButton.get());
     EXPECT_TRUE(save->finishGuide());
     EXPECT_EQ(TopAs<GuideUI>(), nullptr) << "the tutorial window closed";
-    EXPECT_FALSE(gm->isPause) << "the run goes on";
+    EXPECT_FALSE(gm->isPause()) << "the run goes on";
 }
 
 TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithoutARun) {
@@ -178,7 +178,7 @@ TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithout
     EXPECT_EQ(save->coin(), 0);
     EXPECT_TRUE(cavern->isUnlock());
     EXPECT_TRUE(save->GetMapCoinUnlock(static_cast<int>(MapType::Cavern)));
-    EXPECT_FALSE(gm->isGaming) << "buying starts nothing";
+    EXPECT_FALSE(gm->isGaming()) << "buying starts nothing";
     EXPECT_EQ(TopAs<MainMenuUI>(), menu);
     EXPECT_FALSE(menu->aiModeButton->IsInteractable()) << "the desert is still shut";
 }
@@ -207,7 +207,7 @@ TEST_F(MenuScenarioTest, ShortOfCoinsALockedCardDoesNothing) {
     Press(desert->button.get());
     EXPECT_FALSE(desert->isUnlock());
     EXPECT_EQ(save->coin(), 100);
-    EXPECT_FALSE(gm->isGaming);
+    EXPECT_FALSE(gm->isGaming());
 }
 
 TEST_F(MenuScenarioTest, WithEveryMapOpenTheMatchButtonStartsAMatch) {
@@ -218,7 +218,7 @@ TEST_F(MenuScenarioTest, WithEveryMapOpenTheMatchButtonStartsAMatch) {
     EXPECT_TRUE(menu->aiModeButton->IsInteractable());
     EXPECT_FALSE(menu->lockIcon->activeSelf());
     Press(menu->aiModeButton.get());
-    EXPECT_TRUE(gm->isAIMode);
+    EXPECT_TRUE(gm->isAIMode());
     EXPECT_EQ(Top()->name(), WindowName::GameUI) << "no tutorial in a match";
 }
 
@@ -241,23 +241,23 @@ TEST(WindowKeysScenarioTest, EscAndALostFocusPauseARunAndEscGoesOnFromThePause) 
     GameManager* gm = GameManager::existing();
     game.TapScreen({960, 540});  // the quick start's first tap
     game.Step(kSettle);
-    ASSERT_TRUE(gm->isGaming);
+    ASSERT_TRUE(gm->isGaming());
     ASSERT_TRUE(UIManager::existing()->HasWindow(WindowName::PauseUI));
     KeyPress& keys = game.scene().CreateObject("Keys").AddComponent<KeyPress>();
 
     keys.key = SDLK_ESCAPE;
     game.Step(2);
-    EXPECT_TRUE(gm->isPause);
+    EXPECT_TRUE(gm->isPause());
     EXPECT_EQ(UIManager::existing()->top()->name(), WindowName::PauseUI);
     game.Step(kSettle);
     keys.key = SDLK_ESCAPE;
     game.Step(2);
-    EXPECT_FALSE(gm->isPause) << "Esc on the pause window goes on";
+    EXPECT_FALSE(gm->isPause()) << "Esc on the pause window goes on";
     EXPECT_EQ(UIManager::existing()->top()->name(), WindowName::GameUI);
 
     game.engine().platform().SetFocus(false);
     game.Step(2);
-    EXPECT_TRUE(gm->isPause) << "sent to the background";
+    EXPECT_TRUE(gm->isPause()) << "sent to the background";
     EXPECT_EQ(UIManager::existing()->top()->name(), WindowName::PauseUI);
 }
 
@@ -275,13 +275,13 @@ TEST(SnailGuideScenarioTest, TheFirstSnailPointsAtTheSlowButtonUntilTheNextTap) 
     const GuideDisplayUI* overlay = hud->GetComponentInChildren<GuideDisplayUI>();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(save->snailGuide()) << "shown once";
-    EXPECT_TRUE(gm->isPause) << "the game waits for the lesson";
+    EXPECT_TRUE(gm->isPause()) << "the game waits for the lesson";
     const eng::RectTransform* slowButton = overlay->target.get();
     ASSERT_NE(slowButton, nullptr);
     game.TapScreen(Centre(slowButton->ScreenBounds()));
     game.Step(3);
     EXPECT_EQ(hud->GetComponentInChildren<GuideDisplayUI>(), nullptr);
-    EXPECT_FALSE(gm->isPause);
+    EXPECT_FALSE(gm->isPause());
     gm->SetSnail(2);
     EXPECT_EQ(hud->GetComponentInChildren<GuideDisplayUI>(), nullptr) << "never again";
 }

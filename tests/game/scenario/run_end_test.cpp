@@ -26,7 +26,7 @@ protected:
         gm = GameManager::existing();
         game.TapScreen({960, 540});  // the first tap starts the run
         game.Step(5);
-        ASSERT_TRUE(gm->isGaming);
+        ASSERT_TRUE(gm->isGaming());
     }
     void Die() {
         eng::Scene::ActivePart<PlayerPhysx>()->SetPosition({gm->playerTrans()->position().x, 0.3f});
@@ -44,7 +44,7 @@ protected:
 TEST_F(RunEndTest, TouchingTheGroundEndsTheRunWhoseDeathCountsAsItIsLeft) {
     const double deaths = GameManager::save()->stat(Period::Total, Stat::Death);
     Die();
-    EXPECT_TRUE(gm->isDead);
+    EXPECT_TRUE(gm->isDead());
     EXPECT_EQ(gm->combo(), 0);
     EXPECT_EQ(GameManager::save()->stat(Period::Total, Stat::Death), deaths) << "the run is not over yet";
     gm->Restart();
@@ -56,7 +56,7 @@ TEST_F(RunEndTest, ReviveKeepsTheDistanceAndRestartFoldsItIntoTheSave) {
     Die();
     gm->Revive();
     game.Step(2);
-    EXPECT_FALSE(gm->isDead);
+    EXPECT_FALSE(gm->isDead());
     EXPECT_EQ(gm->distance(), 42);
     EXPECT_EQ(gm->reviveTime(), 1);
     const float before = GameManager::save()->stat(Period::Today, Stat::Distance);
@@ -65,7 +65,7 @@ TEST_F(RunEndTest, ReviveKeepsTheDistanceAndRestartFoldsItIntoTheSave) {
     EXPECT_EQ(gm->reviveTime(), 0);
     EXPECT_EQ(GameManager::save()->stat(Period::Today, Stat::Distance), before + 42);
     EXPECT_GE(GameManager::save()->totalBestDistance(), 42);
-    EXPECT_TRUE(gm->isWaiting) << "a restart alone waits for the first tap";
+    EXPECT_TRUE(gm->isWaiting()) << "a restart alone waits for the first tap";
 }
 
 TEST_F(RunEndTest, RestartAfterDeathLeavesATombstone) {
@@ -125,7 +125,7 @@ TEST_F(RunEndTest, SnailCrawlsBetweenItsBoundsTurningAtEach) {
     for (int i = 0; i < 1500 && turns < 3; ++i) {
         const float scaleBefore = made->transform().localScale().y;
         game.Step();
-        ASSERT_FALSE(gm->isDead || gm->isTouchPursuer()) << "the run must go on while the snail crawls";
+        ASSERT_FALSE(gm->isDead() || gm->isTouchPursuer()) << "the run must go on while the snail crawls";
         const float y = made->transform().position().y;
         ASSERT_GE(y, bottom - 0.05f);
         ASSERT_LE(y, top + 0.05f);

@@ -46,7 +46,7 @@ TEST_F(SoundScenarioTest, MusicFollowsTheMenuAndTheMap) {
     EXPECT_TRUE(sounds->bgmSource->isPlaying());
     game.TapScreen({960, 540});
     game.Step(5);
-    ASSERT_TRUE(gm->isGaming);
+    ASSERT_TRUE(gm->isGaming());
     for (const auto& [type, item] : {std::pair{MapType::Desert, &gm->bgmSoundConfig.desert},
                                      std::pair{MapType::Cavern, &gm->bgmSoundConfig.cavern},
                                      std::pair{MapType::Forest, &gm->bgmSoundConfig.forest}}) {
@@ -62,11 +62,11 @@ TEST_F(SoundScenarioTest, MusicFollowsTheMenuAndTheMap) {
 TEST_F(SoundScenarioTest, FallingPlaysTheCharactersFallSound) {
     game.TapScreen({960, 540});
     game.Step(5);
-    ASSERT_TRUE(gm->isGaming);
+    ASSERT_TRUE(gm->isGaming());
     const std::size_t before = EffectsPlaying();
     eng::Scene::ActivePart<PlayerPhysx>()->SetPosition({gm->playerTrans()->position().x, 0.3f});
     game.Step(3);
-    ASSERT_TRUE(gm->isDead);
+    ASSERT_TRUE(gm->isDead());
     EXPECT_GT(EffectsPlaying(), before);
 }
 

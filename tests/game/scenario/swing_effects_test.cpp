@@ -105,7 +105,7 @@ TEST_F(SwingEffectsTest, EachEffectShowsAtItsMoment) {
     body.SetVelocity({0.05f, -0.12f});
     body.DoProjectileMotion();
     StepTo(kFall.frame - 4);
-    EXPECT_TRUE(gm->isDead);
+    EXPECT_TRUE(gm->isDead());
     EXPECT_TRUE(Shows("Dust"));
     StepTo(kFall.frame);
     for (const Moment& m : kMoments) EXPECT_TRUE(std::filesystem::exists(testing::MomentShot(kFolder, m))) << m.name;

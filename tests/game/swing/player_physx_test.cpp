@@ -7,6 +7,7 @@
 #include "game/world/building_linkable.h"
 #include "tests/support/game_scene.h"
 #include "tests/support/swing_rig.h"
+#include "tests/support/run_flags_access.h"
 
 namespace vs {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(PlayerPhysxTest, ConnectingWhileSlowedEndsTheSlowDownAtSwingSpeed) {
 class ComboPassTest : public PlayerPhysxTest {
 protected:
     void SetUp() override {
-        gm.isGaming = true;
+        testing::RunFlagsAccess::SetGaming(gm, true);
         element = &game.scene.CreateObject("Tree").AddComponent<BuildingLinkable>();
         other = &game.scene.CreateObject("Other").AddComponent<BuildingLinkable>();
         rig.rope->origin = {0, 10};

@@ -13,6 +13,7 @@
 #include "tests/game/swing/rope_steps_recorded.h"
 #include "tests/support/game_scene.h"
 #include "tests/support/swing_rig.h"
+#include "tests/support/run_flags_access.h"
 
 namespace vs {
 namespace {
@@ -21,7 +22,7 @@ class RopeStepsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.Frame();
-        rig.manager->isGaming = true;
+        testing::RunFlagsAccess::SetGaming(*rig.manager, true);
         rig.body->SetPosition({7, 3});
         rig.body->SetVelocity({0.05f, 0.12f});
         rig.body->DoProjectileMotion();

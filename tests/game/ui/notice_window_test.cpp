@@ -62,11 +62,11 @@ TEST(NoticeWindowTest, OpensByNameOverTheGameAndClosesByItsButton) {
     EXPECT_LT(panel.b, 220);
     std::cout << "screenshots: " << popping << ", " << shot << "\n";
 
-    ASSERT_TRUE(GameManager::existing()->isWaiting) << "the run waits for its first tap";
+    ASSERT_TRUE(GameManager::existing()->isWaiting()) << "the run waits for its first tap";
     game.TapScreen({960, 540 - 170});  // the OK button
     game.Step(3);
     EXPECT_EQ(manager->stack(), underneath) << "the OK button closed the window";
-    EXPECT_TRUE(GameManager::existing()->isWaiting) << "a tap on a window is not the run's first tap";
+    EXPECT_TRUE(GameManager::existing()->isWaiting()) << "a tap on a window is not the run's first tap";
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST_F(CoinPlacementTest, EveryThemesFirstStretchHoldsCoins) {
 TEST_F(CoinPlacementTest, ASprintWithoutATapCollectsTheCoinsItPasses) {
     game.TapScreen({960, 540});  // the first tap starts the run
     game.Step(3);
-    ASSERT_TRUE(gm->isGaming);
+    ASSERT_TRUE(gm->isGaming());
     eng::Scene::ActivePart<Rope>()->BreakAndProjectile();
     eng::Scene::ActivePart<PlayerPhysx>()->SetPosition({gm->playerTrans()->position().x, 6});
     const int coins = GameManager::save()->coin();

@@ -7,6 +7,7 @@
 #include "game/flow/game_parameter.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/world/map_fixture.h"
+#include "tests/support/run_flags_access.h"
 
 namespace vs {
 namespace {
@@ -25,7 +26,7 @@ protected:
         ASSERT_EQ(GameParameter::bulletWarnningTime, 3);
         game.TapScreen({960, 540});  // the first tap starts the run
         game.Step(5);
-        ASSERT_TRUE(gm->isGaming);
+        ASSERT_TRUE(gm->isGaming());
     }
     // One warning, released as the player passes its position.
     void Warn() {
@@ -56,10 +57,10 @@ TEST_F(FallbackWarningTest, TheBulletComesWhenTheWarningEnds) {
 TEST_F(FallbackWarningTest, APausedGameHoldsTheWarning) {
     Warn();
     Step(kWarningFrames / 2);
-    gm->isPause = true;
+    testing::RunFlagsAccess::SetPause(*gm, true);
     Step(2 * kWarningFrames);
     EXPECT_EQ(Bullets(), 0u) << "no time passes while paused";
-    gm->isPause = false;
+    testing::RunFlagsAccess::SetPause(*gm, false);
     Step(kWarningFrames / 2 - 5);
     EXPECT_EQ(Bullets(), 0u) << "only the unpaused time counts";
     Step(10);
@@ -82,7 +83,7 @@ TEST_F(FallbackWarningTest, SprintReviveAndRestartCancelTheWarning) {
         Step(kWarningFrames / 2);
         c.cancel(*gm);
         // Each of them pauses; a cancelled warning must not merely be held.
-        gm->isPause = false;
+        testing::RunFlagsAccess::SetPause(*gm, false);
         Step(2 * kWarningFrames);
         EXPECT_EQ(Bullets(), 0u) << c.name;
     }

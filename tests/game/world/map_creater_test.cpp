@@ -14,6 +14,7 @@
 #include "game/ui/ui_manager.h"
 #include "game/world/collision/distance_flag.h"
 #include "tests/game/world/map_fixture.h"
+#include "tests/support/run_flags_access.h"
 
 namespace vs {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(MapCreaterTest, CountsTunedToZeroMakeNothingAndNeverCrash) {
     Rebuild();
     EXPECT_EQ(Count("PepperNode"), 0u);
     EXPECT_TRUE(map->bulletPos.empty());
-    gm->isGaming = true;
+    testing::RunFlagsAccess::SetGaming(*gm, true);
     game.Step(60);
 }
 

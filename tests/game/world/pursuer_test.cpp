@@ -21,7 +21,7 @@ TEST(PursuerTest, ASceneWithoutAHudSpeedsItsPursuerUpSegmentBySegment) {
     gm.AdoptPlayer(player);
     gm.StartGame();
     game.Frame();
-    ASSERT_TRUE(gm.isGaming);
+    ASSERT_TRUE(gm.isGaming());
     const eng::Transform& pursuer = game.scene.CreateObject("Pursuer").AddComponent<Pursuer>().transform();
     game.Frame();
     struct Case {

@@ -6,6 +6,7 @@
 
 #include "tests/game/swing/body/body_rig.h"
 #include "tests/support/game_scene.h"
+#include "tests/support/run_flags_access.h"
 
 namespace vs {
 namespace {
@@ -70,10 +71,10 @@ TEST_F(JointConnectorTest, AChainHoldsStillWhileTheWorldIsHeld) {
     leg.currPositions[2].x += 0.3f;
     const std::vector<eng::Vec2> held = leg.currPositions;
     Physx::Pause = true;
-    rig.manager->isWaiting = false;
+    testing::RunFlagsAccess::SetWaiting(*rig.manager, false);
     game.Frames(5);
     EXPECT_EQ(leg.currPositions, held);
-    rig.manager->isWaiting = true;
+    testing::RunFlagsAccess::SetWaiting(*rig.manager, true);
     game.Frame();
     EXPECT_NE(leg.currPositions, held) << "waiting for the first tap, the hanging figure still dangles";
 }

@@ -34,7 +34,7 @@ protected:
         save->SetFinishGuide(true);
         gm->StartGame();
         game.Step(5);
-        ASSERT_TRUE(gm->isGaming);
+        ASSERT_TRUE(gm->isGaming());
     }
 
     template <class Window>

@@ -39,7 +39,7 @@ protected:
     }
     // Opponents of a match, each where it stands and whether it has fallen.
     void RaceAgainst(std::span<const OpponentStanding> opponents) {
-        gm->isAIMode = true;
+        gm->SetAIMode(true);
         for (const OpponentStanding& standing : opponents) {
             eng::GameObject& object = game.scene().CreateObject("Opponent");
             object.transform().SetPosition({standing.x, 0, 0});
@@ -167,7 +167,7 @@ TEST_F(GameOverWindowTest, TheMenuButtonPaysAndLeavesForTheMenu) {
     Press(result->returnMainMenuButton.get());
     EXPECT_EQ(save->coin(), coins + 6);
     EXPECT_FALSE(OnStack(result));
-    EXPECT_TRUE(gm->isWaiting);
+    EXPECT_TRUE(gm->isWaiting());
 }
 
 TEST_F(GameOverWindowTest, ARestartFromElsewherePaysAndClosesTheWindow) {
@@ -228,7 +228,7 @@ TEST_F(GameOverWindowTest, EachRunOutcomeIsCommittedToTheSaveOnce) {
     const auto stat = [&](Stat s) { return save->stat(Period::Total, s); };
     for (const Outcome& o : outcomes) {
         SCOPED_TRACE(o.name);
-        ASSERT_TRUE(gm->isGaming && !gm->isAIMode);
+        ASSERT_TRUE(gm->isGaming() && !gm->isAIMode());
         save->SetTotalBestDistance(o.bestBefore);
         const int map = static_cast<int>(gm->mapType());
         const int coins = save->coin(), mapPlays = save->GetMapPlayNumber(map);

@@ -46,7 +46,7 @@ TEST_F(PauseWindowTest, SlidersStartAtTheVolumesAndChangeThemLiveButTheSaveOnlyO
     Press(pause->continueButton.get());
     EXPECT_FLOAT_EQ(save->bgmVolume(), 0.3f);
     EXPECT_FLOAT_EQ(save->soundVolume(), 0.25f);
-    EXPECT_FALSE(gm->isPause);
+    EXPECT_FALSE(gm->isPause());
     EXPECT_FALSE(OnStack(pause));
 }
 
@@ -57,7 +57,7 @@ TEST_F(PauseWindowTest, TheMenuButtonLeavesForTheMenuAndSavesTheVolumes) {
     Press(pause->returnMainMenuButton.get());
     EXPECT_FLOAT_EQ(save->soundVolume(), 0.4f);
     EXPECT_FALSE(OnStack(pause));
-    EXPECT_FALSE(gm->isGaming && !gm->isWaiting) << "the run is over";
+    EXPECT_FALSE(gm->isGaming() && !gm->isWaiting()) << "the run is over";
 }
 
 TEST_F(PauseWindowTest, ADeathClosesItWithoutSaving) {

@@ -23,7 +23,7 @@ TEST_F(ReviveWindowTest, TheFirstDeathOffersARevivalAndTheNextGoesStraightToTheR
     game.Step(kFadeOutFrames);
     EXPECT_FALSE(OnStack(offer));
     EXPECT_EQ(gm->reviveTime(), 1);
-    EXPECT_FALSE(gm->isDead);
+    EXPECT_FALSE(gm->isDead());
 
     EXPECT_NE(DieAndWaitFor<GameOverUI>(), nullptr) << "a revived run ends in the result window";
     EXPECT_EQ(Top<ReviveUI>(), nullptr);
@@ -48,7 +48,7 @@ TEST_F(ReviveWindowTest, TheRingFillsAndTheDeclineButtonComesThenTheResultTakesO
     game.Step(static_cast<int>((offer->time - offer->showButonTime) * kFramesPerSecond) + 2);
     EXPECT_NE(Top<GameOverUI>(), nullptr) << "a full ring hands over to the result window";
     EXPECT_FALSE(OnStack(offer));
-    EXPECT_TRUE(gm->isDead) << "the countdown itself revives no one";
+    EXPECT_TRUE(gm->isDead()) << "the countdown itself revives no one";
 }
 
 TEST_F(ReviveWindowTest, DecliningOpensTheResultWindowAndTheVideoButtonWithoutAVideoDoesNothing) {
@@ -56,7 +56,7 @@ TEST_F(ReviveWindowTest, DecliningOpensTheResultWindowAndTheVideoButtonWithoutAV
     ASSERT_NE(offer, nullptr);
     Press(offer->videoReviveButton.get());
     EXPECT_EQ(Top<ReviveUI>(), offer) << "no video to watch: the offer stays";
-    EXPECT_TRUE(gm->isDead);
+    EXPECT_TRUE(gm->isDead());
     game.Step(static_cast<int>(offer->showButonTime * kFramesPerSecond) + 2);
     Press(offer->cancelReviveButton.get());
     EXPECT_NE(Top<GameOverUI>(), nullptr);

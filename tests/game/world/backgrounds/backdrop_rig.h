@@ -16,6 +16,7 @@
 #include "game/world/backgrounds/background_changer.h"
 #include "tests/support/game_manager_object.h"
 #include "tests/support/game_scene.h"
+#include "tests/support/run_flags_access.h"
 
 namespace vs::testing {
 
@@ -26,7 +27,7 @@ protected:
         object.SetTag("MainCamera");
         object.AddComponent<eng::Camera>();
         camera = &object.AddComponent<CameraControl>();
-        gm.isGaming = true;
+        testing::RunFlagsAccess::SetGaming(gm, true);
     }
 
     std::shared_ptr<eng::Template> Content(const std::string& name) {

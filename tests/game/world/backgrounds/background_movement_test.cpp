@@ -44,7 +44,7 @@ TEST_F(BackgroundMovementTest, ParallaxMovesTheBackdropOutsideMatchModeOnly) {
         float moved;
     };
     for (const Case c : {Case{false, -1}, Case{true, 0}}) {
-        gm.isAIMode = c.matchMode;
+        gm.SetAIMode(c.matchMode);
         BackgroundMovement& movement = Backdrop(0, 30, 0.5f);
         CameraFrame(35);
         const float before = movement.transform().position().x;
@@ -65,7 +65,7 @@ TEST_F(BackgroundMovementTest, ACameraJumpOfManyPanelsIsAbsorbedInOneFrame) {
 }
 
 TEST_F(BackgroundMovementTest, InMatchModePanelsTakeTheThemeOfWhereTheyLand) {
-    gm.isAIMode = true;
+    gm.SetAIMode(true);
     BackgroundMovement& movement = Backdrop(0, 50);
     std::map<float, MapType> landed;
     for (float x = 55; x <= 700; x += 7) {
@@ -91,7 +91,7 @@ TEST_F(BackgroundMovementTest, StartDressesAllPanelsInTheThemeAtTheLeftPanel) {
     };
     const Case cases[] = {{true, 420, MapType::Cavern}, {true, 510, MapType::Desert}, {false, 420, MapType::Desert}};
     for (const Case& c : cases) {
-        gm.isAIMode = c.matchMode;
+        gm.SetAIMode(c.matchMode);
         gm.SetMapType(MapType::Desert);
         BackgroundMovement& movement = Backdrop(c.left, 30);
         CameraFrame(c.left + 35);

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite_renderer.h"
 #include "tests/game/world/backgrounds/backdrop_rig.h"
+#include "tests/support/run_flags_access.h"
 
 namespace vs {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(SeaWaveMovementTest, LayersLeapfrogOneStepAFrameUntilTheMiddleIsInView) {
 }
 
 TEST_F(SeaWaveMovementTest, LayersStayPutOutsideARun) {
-    gm.isGaming = false;
+    testing::RunFlagsAccess::SetGaming(gm, false);
     CameraFrame(0, 20);
     EXPECT_FLOAT_EQ(Y(sea->middleBackground), 0);
 }
