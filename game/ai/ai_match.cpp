@@ -1,5 +1,6 @@
 #include "game/ai/ai_match.h"
 
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -34,8 +35,9 @@ eng::Routine AIMatch::CreateAI() {
 eng::Routine AIMatch::SeekOpponents(eng::Ref<AIMatch> match) {
     for (int i = 0; i < GameParameter::aiCount; ++i) {
         AIMatch* self = match.get();
-        eng::Random* random = self ? self->scene().Service<eng::Random>() : nullptr;
-        if (!random) co_return;
+        if (!self) co_return;
+        eng::Random* random = self->scene().Service<eng::Random>();
+        if (!VS_CHECK(random)) co_return;
         co_await eng::Seconds{static_cast<float>(random->Range(2, 4))};
         self = match.get();
         GameManager* gm = GameManager::existing();
@@ -51,7 +53,7 @@ AIControl* AIMatch::Spawn(GameManager& gm, int index) {
     eng::Resources* resources = scene().Service<eng::Resources>();
     eng::Random* random = scene().Service<eng::Random>();
     const auto& roles = gm.roleConfig.data;
-    if (!resources || !random || roles.empty()) return nullptr;
+    if (!resources || !VS_CHECK(random) || roles.empty()) return nullptr;
     const RoleItem& role = roles[static_cast<std::size_t>(random->Range(0, static_cast<int>(roles.size())))];
     const std::string path = TemplatePath(role.templateName);
     const auto opponentTemplate = resources->Load<eng::Template>(path);

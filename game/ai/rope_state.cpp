@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/core/check.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "game/ai/ai_control.h"
@@ -27,8 +28,9 @@ void RopeState::OnEnter() {
 
 void RopeState::ChooseNextRelease() {
     const AIControl* owner = control();
-    eng::Random* random = owner ? owner->scene().Service<eng::Random>() : nullptr;
-    if (!random) return;
+    if (!owner) return;
+    eng::Random* random = owner->scene().Service<eng::Random>();
+    if (!VS_CHECK(random)) return;
     const ReleasePoint point = ChooseReleasePoint(owner->level, *random);
     nextCycle = point.nextCycle;
     nextAngle = point.nextAngle;

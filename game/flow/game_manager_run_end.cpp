@@ -2,6 +2,7 @@
 // main menu, and the player, pursuer and map they recreate.
 #include <string>
 
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
@@ -37,8 +38,9 @@ const RunResult& GameManager::FinishRun() {
     ++playCount_;
     RunResult result = DecideRunResult(run_.tally(), mapType_, save());
     result.isMatch = isAIMode_;
-    eng::Random* random = scene().Service<eng::Random>();
-    if (const MatchPort* match = matchPort(); isAIMode_ && match && random) {
+    if (const MatchPort* match = matchPort(); isAIMode_ && match) {
+        eng::Random* random = scene().Service<eng::Random>();
+        if (!VS_CHECK(random)) return run_.Finish(result);
         const OpponentClasses classes = ClassifyOpponents(distance(), match->Standings());
         result.place = DecideMatchPlace(classes, GameParameter::aiCount, *random);
     }

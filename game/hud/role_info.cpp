@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -69,7 +70,7 @@ const char* RoleInfo::UnusedName(std::span<const char* const> names, std::size_t
 void RoleInfo::Init(const eng::Ref<AIControl>& opponent, std::span<const char* const> takenNames) {
     player = opponent;
     eng::Random* random = scene().Service<eng::Random>();
-    if (!random) return;
+    if (!VS_CHECK(random)) return;
     const int r = random->Range(0, 20);
     Country country{china, Username::chineseName(), true};
     if (r >= 11 && r <= 15) country = {nullptr, Username::englishName()};

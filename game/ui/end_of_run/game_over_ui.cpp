@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Binding/SDKBinding.h"
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
@@ -205,7 +206,9 @@ void GameOverUI::PlayVideoCallback(bool isSuccess) {
         constexpr eng::Color kUsed{0.62f, 0.62f, 0.62f, 1};
         if (auto* face = button->gameObject().GetComponent<eng::Image>()) face->color = kUsed;
     }
-    rewardCoin = gm->runResult()->coins;
+    const RunResult* result = gm->runResult();
+    if (!VS_CHECK(result)) return;
+    rewardCoin = result->coins;
     ShowRewardCoin();
 }
 
