@@ -2,6 +2,7 @@
 
 #include <SDL_keycode.h>
 
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/VideoCard.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/input/input.h"
@@ -28,10 +29,18 @@ UIBase* WindowKeys::TopWindow() const {
 void WindowKeys::Update() {
     const eng::Input* input = scene().Service<eng::Input>();
     if (!input) return;
-    if (input->GetKeyDown(SDLK_RETURN) || input->GetKeyDown(SDLK_KP_ENTER)) {
+    const bool enter = input->GetKeyDown(SDLK_RETURN) || input->GetKeyDown(SDLK_KP_ENTER);
+    const bool back = input->GetKeyDown(SDLK_ESCAPE);
+    if (!enter && !back) return;
+    // An ad covers every window, as a phone's ad screen would: the window under it hears nothing.
+    if (const zt::VideoCard* ad = zt::VideoCard::Showing()) {
+        Press(ad->CloseButton());
+        return;
+    }
+    if (enter) {
         if (UIBase* top = TopWindow()) Press(top->DefaultButton());
     }
-    if (input->GetKeyDown(SDLK_ESCAPE)) Back();
+    if (back) Back();
 }
 
 void WindowKeys::Back() {

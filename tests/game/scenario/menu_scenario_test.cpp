@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "engine/input/input.h"
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
@@ -28,6 +27,7 @@
 #include "game/ui/menu/select_scene_button.h"
 #include "game/ui/ui_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/key_press.h"
 
 namespace vs::testing {
 namespace {
@@ -221,19 +221,6 @@ TEST_F(MenuScenarioTest, WithEveryMapOpenTheMatchButtonStartsAMatch) {
     EXPECT_TRUE(gm->isAIMode());
     EXPECT_EQ(Top()->name(), WindowName::GameUI) << "no tutorial in a match";
 }
-
-// Presses a key in the frame, before the window stack reads the keyboard.
-class KeyPress : public eng::Behaviour {
-public:
-    int key = 0;
-    int ExecutionOrder() const override { return -5000; }
-    void Update() override {
-        if (key == 0) return;
-        scene().Service<eng::Input>()->KeyDown(key);
-        scene().Service<eng::Input>()->KeyUp(key);
-        key = 0;
-    }
-};
 
 TEST(WindowKeysScenarioTest, EscAndALostFocusPauseARunAndEscGoesOnFromThePause) {
     GameHarness game;

@@ -95,6 +95,11 @@ std::optional<eng::Vec2> VideoCard::CloseButtonScreenPoint() const {
     return eng::Vec2{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
 }
 
+eng::Button* VideoCard::CloseButton() const {
+    const eng::GameObject* button = closeButton_.get();
+    return button ? button->GetComponent<eng::Button>() : nullptr;
+}
+
 void VideoCard::Close() {
     if (closed_ || !closable()) return;
     closed_ = true;

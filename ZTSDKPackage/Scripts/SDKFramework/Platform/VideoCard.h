@@ -45,6 +45,8 @@ public:
 
     // The close button's centre in screen pixels while it shows.
     std::optional<eng::Vec2> CloseButtonScreenPoint() const;
+    // The close button, hidden until closing is allowed; null if the template has none.
+    eng::Button* CloseButton() const;
     bool closable() const { return elapsed_ >= timing_.closableAfter; }
     bool completed() const { return elapsed_ >= timing_.duration; }
     // What the close button does; ignored until it shows.
