@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Binding/SDKBinding.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Platform/VideoCard.h"
 #include "engine/core/game_object.h"
 #include "engine/core/guarded.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
@@ -64,7 +66,8 @@ eng::Routine ReviveUI::Countdown() {
         if (value > showButonTime && !cancelShown()) {
             if (eng::Button* button = cancelReviveButton.get()) button->gameObject().SetActive(true);
         }
-        // The ring holds while a video plays: its reward must not come after the offer ran out.
+        if (videoPlaying_ && !zt::VideoCard::Showing()) VideoLost();
+        // The ring holds while the video is on screen: its reward must not come after the offer ran out.
         if (!videoPlaying_) value = std::min(length, value + scene().time().deltaTime());
         if (eng::Image* ring = progressImage.get()) ring->fillAmount = value / length;
         co_await eng::NextFrame{};
@@ -82,6 +85,12 @@ void ReviveUI::VideoReviveButtonOnClick() {
         if (isSuccess) Revive();
     }));
     if (!started) videoPlaying_ = false;
+}
+
+void ReviveUI::VideoLost() {
+    // The ad layer answers an ad that cannot show with an error and never a close.
+    eng::Log::Warning("复活: 视频不在屏幕上也没有结果, 倒计时继续");
+    videoPlaying_ = false;
 }
 
 void ReviveUI::CancelReviveButtonOnClick() {

@@ -1,7 +1,9 @@
 #pragma once
 // The revive offer after the first death of a run: the current role's death picture inside a
 // countdown ring, a rewarded video for a second life, and a decline button that appears after a
-// while. When the ring is full, or on decline, the result window takes its place.
+// while. The ring holds while the video is on screen; a video that fails, or whose card goes
+// without a result, gives the offer back. When the ring is full, or on decline, the result window
+// takes its place.
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,8 @@ private:
     void ShowGameOver();
     // Leaves, back to the run.
     void Close();
+    // No card shows the video and no result came: it failed to show, or its card went.
+    void VideoLost();
     bool cancelShown() const;
 
     eng::Subscription videoClick_, cancelClick_;
