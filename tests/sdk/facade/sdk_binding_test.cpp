@@ -144,7 +144,7 @@ TEST_F(SDKBindingTest, AnalyticsGoToEveryAdapterInKeyOrder) {
     a.journal = b.journal = &order;
     EXPECT_TRUE(facade.Analystic_FinishLevel("匹配模式"));
     EXPECT_TRUE(facade.Analystic_BuyItem("rope", 1, 100));
-    // Made and added Zeta first: only the keys put Alpha's adapter first.
+    // B was made and added first: only the order of the keys puts A first.
     EXPECT_EQ(order, (std::vector<std::string>{"A: finish 匹配模式", "B: finish 匹配模式", "A: buy rope", "B: buy rope"}));
 }
 
