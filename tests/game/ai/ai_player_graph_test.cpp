@@ -56,7 +56,8 @@ TEST_F(AIPlayerGraphTest, ALifeFromTheStartRopeThroughAHitAndASprintToTheGround)
             machine.SetBoolParameter(AIParameter::sprint, step.sprint);
         }
         machine.Update();
-        EXPECT_EQ(Current(), step.expected) << "step " << &step - script << ", after " << (step.toggle ? step.toggle : "sprint");
+        EXPECT_EQ(Current(), step.expected)
+            << "step " << &step - script << ", after " << (step.toggle ? step.toggle : "sprint");
     }
 }
 

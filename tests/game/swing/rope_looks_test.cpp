@@ -103,7 +103,9 @@ protected:
         int ink = 0;
         const int cx = static_cast<int>(screen.x), cy = kHeight - 1 - static_cast<int>(screen.y);
         for (int y = std::max(cy - radius, 0); y <= std::min(cy + radius, kHeight - 1); ++y) {
-            for (int x = std::max(cx - radius, 0); x <= std::min(cx + radius, kWidth - 1); ++x) ink += IsInk(pixels, x, y);
+            for (int x = std::max(cx - radius, 0); x <= std::min(cx + radius, kWidth - 1); ++x) {
+                ink += IsInk(pixels, x, y);
+            }
         }
         return ink;
     }
@@ -124,8 +126,8 @@ protected:
         const eng::Vec3 opposite = camera->WorldToScreenPoint({anchor + eng::Vec2{1, 1}, 0});
         for (int y = std::max(kHeight - 1 - static_cast<int>(opposite.y), 0);
              y <= std::min(kHeight - 1 - static_cast<int>(corner.y), kHeight - 1); ++y) {
-            for (int x = std::max(static_cast<int>(corner.x), 0); x <= std::min(static_cast<int>(opposite.x), kWidth - 1);
-                 ++x) {
+            for (int x = std::max(static_cast<int>(corner.x), 0);
+                 x <= std::min(static_cast<int>(opposite.x), kWidth - 1); ++x) {
                 if (!IsInk(pixels, x, y)) continue;
                 const eng::Vec3 world =
                     camera->ScreenToWorldPoint({static_cast<float>(x), static_cast<float>(kHeight - 1 - y), 0});

@@ -19,8 +19,7 @@ constexpr std::string_view Declared() {
     const std::size_t at = signature.find(scope);
     if (at == std::string_view::npos) return {};
     const std::string_view rest = signature.substr(at + scope.size());
-    const std::size_t end = rest.find_first_not_of(
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_");
+    const std::size_t end = rest.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_");
     return rest.substr(0, end);
 }
 

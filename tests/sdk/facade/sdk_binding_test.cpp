@@ -145,7 +145,8 @@ TEST_F(SDKBindingTest, AnalyticsGoToEveryAdapterInKeyOrder) {
     EXPECT_TRUE(facade.Analystic_FinishLevel("匹配模式"));
     EXPECT_TRUE(facade.Analystic_BuyItem("rope", 1, 100));
     // B was made and added first: only the order of the keys puts A first.
-    EXPECT_EQ(order, (std::vector<std::string>{"A: finish 匹配模式", "B: finish 匹配模式", "A: buy rope", "B: buy rope"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"A: finish 匹配模式", "B: finish 匹配模式", "A: buy rope", "B: buy rope"}));
 }
 
 TEST_F(SDKBindingTest, ShowBannerNeedsABannerToShowNotJustAnAdapter) {
