@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "engine/render/image_file.h"
 #include "engine/render/line_renderer.h"
@@ -17,7 +20,7 @@ namespace {
 using render_test::DataFolder;
 
 // Renders a small world (sprites, a rope, world text) and a screen-space panel with text, saves it
-// and checks the picture is not just the sky.
+// and checks each of them in the saved picture, each where nothing else is drawn.
 class RenderScreenshotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,9 +30,9 @@ protected:
         GameObject& cameraObject = scene.CreateObject("Main Camera");
         cameraObject.SetTag("MainCamera");
         cameraObject.transform().SetPosition({0, 0, -10});
-        Camera& camera = cameraObject.AddComponent<Camera>();
-        camera.orthographicSize = 2.85f;
-        camera.backgroundColor = kSky;
+        camera = &cameraObject.AddComponent<Camera>();
+        camera->orthographicSize = 2.85f;
+        camera->backgroundColor = kSky;
     }
     std::shared_ptr<Sprite> LoadSvgSprite(const char* name, Vec4 border = {}) {
         SurfacePtr surface = LoadImageFile(DataFolder() / name);
@@ -38,7 +41,29 @@ protected:
                                         Vec2{0.5f, 0.5f}, border);
     }
 
+    static Vec2 TileAt(int i) { return {-3.5f + 1.6f * static_cast<float>(i), -2.0f + 0.3f * static_cast<float>(i)}; }
+    // The screen rectangle (logical pixels, origin bottom left) of half-size `half` around a world point.
+    Rect AroundWorld(Vec2 world, Vec2 half) const {
+        const Vec3 centre = camera->WorldToScreenPoint({world.x, world.y, 0});
+        return {centre.x - half.x, centre.y - half.y, 2 * half.x, 2 * half.y};
+    }
+    // The pixels of an ARGB picture inside a screen rectangle that pass a test.
+    static int Count(const SDL_Surface& picture, const Rect& area, bool (*passes)(render_test::Rgb)) {
+        int n = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.yMax()); ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) +
+                                                              (picture.h - 1 - y) * picture.pitch);
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.xMax()); ++x) {
+                n += passes({static_cast<int>(row[x] >> 16 & 0xFF), static_cast<int>(row[x] >> 8 & 0xFF),
+                             static_cast<int>(row[x] & 0xFF)});
+            }
+        }
+        return n;
+    }
+
     static constexpr Color kSky = Color::FromBytes(167, 236, 255);
+    static constexpr Color kRope = Color::FromBytes(120, 70, 30);
+    Camera* camera = nullptr;
     Renderer renderer;
     Time time;
     Scene scene{time};
@@ -50,7 +75,7 @@ TEST_F(RenderScreenshotTest, SpritesLineAndTextReachThePicture) {
     for (int i = 0; i < 5; ++i) {
         auto& sprite = scene.CreateObject("tile").AddComponent<SpriteRenderer>();
         sprite.SetSprite(tile);
-        sprite.transform().SetPosition({-3.5f + 1.6f * i, -2.0f + 0.3f * i, 0});
+        sprite.transform().SetPosition({TileAt(i), 0});
         sprite.transform().SetRotation(15.0f * i);
         sprite.color = Color::Lerp(Color::White(), Color{1, 1, 0.4f, 1}, i / 4.0f);
     }
@@ -67,7 +92,7 @@ TEST_F(RenderScreenshotTest, SpritesLineAndTextReachThePicture) {
     }
     rope.startWidth = 0.06f;
     rope.endWidth = 0.16f;
-    rope.color = Color::FromBytes(120, 70, 30);
+    rope.color = kRope;
 
     auto& tag = scene.CreateObject("tag").AddComponent<TextMesh>();
     tag.text = "Ninja 忍者";
@@ -85,8 +110,8 @@ TEST_F(RenderScreenshotTest, SpritesLineAndTextReachThePicture) {
         label.Rasterize(renderer, "最高分 Best\n12345", {.pixelSize = 22, .alignment = TextAlignment::Center});
     ASSERT_NE(text, nullptr);
     const Vec2 size = text->size();
-    renderer.DrawQuad(text, {0, 0, size.x, size.y}, QuadFromRect({385 - size.x / 2, 230 - size.y / 2, size.x, size.y}),
-                      Color::White());
+    const Rect labelArea{385 - size.x / 2, 230 - size.y / 2, size.x, size.y};
+    renderer.DrawQuad(text, {0, 0, size.x, size.y}, QuadFromRect(labelArea), Color::White());
     renderer.EndFrame(true);
 
     const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) / "vineswing_render_smoke.png";
@@ -94,14 +119,32 @@ TEST_F(RenderScreenshotTest, SpritesLineAndTextReachThePicture) {
     SurfacePtr saved(IMG_Load(png.c_str()));
     ASSERT_NE(saved, nullptr);
     SurfacePtr pixels(SDL_ConvertSurfaceFormat(saved.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    const Uint32 sky = SDL_MapRGB(pixels->format, 167, 236, 255);
-    int notSky = 0;
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels->pixels) + y * pixels->pitch);
-        for (int x = 0; x < pixels->w; ++x) notSky += (row[x] | 0xFF000000) != (sky | 0xFF000000);
+    ASSERT_NE(pixels, nullptr);
+    const auto notSky = [](render_test::Rgb c) { return c != render_test::ToRgb(kSky); };
+    const auto ropeColoured = [](render_test::Rgb c) {
+        const render_test::Rgb rope = render_test::ToRgb(kRope);
+        return std::abs(c.r - rope.r) < 30 && std::abs(c.g - rope.g) < 30 && std::abs(c.b - rope.b) < 30;
+    };
+    const auto white = [](render_test::Rgb c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+    // Each where nothing else is drawn.
+    struct Spot {
+        std::string what;
+        Rect area;
+        bool (*passes)(render_test::Rgb);
+        float share;  // of the area's pixels, at least
+    };
+    std::vector<Spot> spots;
+    for (int i = 0; i < 5; ++i) {
+        spots.push_back({"tile " + std::to_string(i), AroundWorld(TileAt(i), {4, 4}), notSky, 0.5f});
     }
-    EXPECT_GT(notSky, pixels->w * pixels->h / 20) << png;
+    spots.push_back({"sliced panel", AroundWorld({-2.5f, 1.6f}, {30, 6}), notSky, 0.5f});
+    spots.push_back({"rope at its lowest", AroundWorld({0, 0.8f}, {4, 4}), ropeColoured, 0.25f});
+    spots.push_back({"world text", AroundWorld({0, 0.4f}, {40, 8}), notSky, 0.25f});
+    spots.push_back({"screen text", labelArea, white, 0.05f});
+    for (const Spot& spot : spots) {
+        EXPECT_GE(Count(*pixels, spot.area, spot.passes), spot.share * spot.area.width * spot.area.height)
+            << spot.what << " " << png;
+    }
     std::cout << "screenshot: " << png << "\n";
 }
 

@@ -45,6 +45,25 @@ protected:
         opponent->OnTriggerEnter2D(*collider);
     }
     std::string State() const { return opponent->fsm->currentState()->name(); }
+    // Whether a hard opponent falling at (x, height), with a hookable box at eye level targetDx
+    // ahead (or behind), shoots at it as its search decides.
+    bool ShootsWhileFalling(float x, float height, float targetDx) {
+        opponent->level = AILevel::Hard;
+        opponent->aiRope()->Break();
+        eng::GameObject& target = game.scene().CreateObject("Target");
+        target.SetLayer(eng::Layers::NameToLayer("Linkable"));
+        target.transform().SetPosition({x + targetDx + (targetDx > 0 ? 0.1f : -0.1f), height + 1, 0});
+        target.AddComponent<eng::BoxCollider2D>().SetSize({0.2f, 3});
+        opponent->physx->isKinematic = true;
+        opponent->physx->SetPosition({x, height});
+        opponent->physx->prevPosition = opponent->physx->position() + eng::Vec2{0, 0.01f};
+        game.Step();
+        AIPlayerStateMachine& mind = *opponent->fsm;
+        mind.SetCurrentState(mind.states().at("ProjectileState").get());
+        mind.Update();
+        game.scene().Destroy(&target);
+        return opponent->aiRope()->isLaunching;
+    }
 
     testing::GameHarness game;
     GameManager* gm = nullptr;
@@ -103,7 +122,8 @@ TEST_F(AIControlTest, ThePursuerTakesItsRopeForGoodButNoState) {
     EXPECT_TRUE(opponent->isTouchPursuer);
     EXPECT_FALSE(opponent->aiRope()->isConnecting);
     game.Step();
-    EXPECT_NE(State(), "BeHitState");
+    EXPECT_EQ(State(), before) << "neither a hit nor a death";
+    EXPECT_FALSE(ShootsWhileFalling(-1000, 5, 3)) << "a target it would hook, in reach and nearer than the ground";
 }
 
 TEST_F(AIControlTest, TheGroundEndsASprintFirstThenKillsIt) {
@@ -148,23 +168,7 @@ TEST_F(AIControlTest, AFallingOpponentShootsOnlyAtTargetsTheRulesAllow) {
         {-1000, 6, -3, true, "close to the ground it looks backward"},
         {-1000, 9, -3, false, "9 above the ground it does not look backward"},
     };
-    opponent->level = AILevel::Hard;
-    AIPlayerStateMachine& mind = *opponent->fsm;
-    for (const Case& c : cases) {
-        opponent->aiRope()->Break();
-        eng::GameObject& target = game.scene().CreateObject("Target");
-        target.SetLayer(eng::Layers::NameToLayer("Linkable"));
-        target.transform().SetPosition({c.x + c.targetDx + (c.targetDx > 0 ? 0.1f : -0.1f), c.height + 1, 0});
-        target.AddComponent<eng::BoxCollider2D>().SetSize({0.2f, 3});
-        opponent->physx->isKinematic = true;
-        opponent->physx->SetPosition({c.x, c.height});
-        opponent->physx->prevPosition = opponent->physx->position() + eng::Vec2{0, 0.01f};
-        game.Step();
-        mind.SetCurrentState(mind.states().at("ProjectileState").get());
-        mind.Update();
-        EXPECT_EQ(opponent->aiRope()->isLaunching, c.shoots) << c.why;
-        game.scene().Destroy(&target);
-    }
+    for (const Case& c : cases) EXPECT_EQ(ShootsWhileFalling(c.x, c.height, c.targetDx), c.shoots) << c.why;
 }
 
 }  // namespace

@@ -26,18 +26,28 @@ protected:
 
 TEST_F(AIPlayerGraphTest, ALifeFromTheStartRopeThroughAHitAndASprintToTheGround) {
     struct Step {
-        const char* toggle;  // null: the sprint flag below is set instead
+        const char* toggle;  // null: the sprint flag is set to the value below instead (off: nothing new)
         bool sprint;
         const char* expected;
     };
     const Step script[] = {
-        {"connecting", false, "ReadyState"},  // not looked at in Ready: stays pending
-        {"start", false, "RopeState"},          {"breakRope", false, "ProjectileState"},
-        {"launch", false, "LaunchState"},       {"connecting", false, "RopeState"},
-        {"beHit", false, "BeHitState"},         {"launch", false, "BeHitState"},  // a hit cannot shoot
-        {"beHitEnd", false, "ProjectileState"}, {nullptr, true, "SprintState"},
-        {nullptr, true, "SprintState"},         {nullptr, false, "ProjectileState"},
-        {"death", false, "DeathState"},         {"start", false, "DeathState"},
+        {"connecting", false, "ReadyState"},  // not looked at in Ready: stays pending...
+        {"start", false, "RopeState"},
+        {"breakRope", false, "ProjectileState"},
+        {"launch", false, "LaunchState"},
+        {nullptr, false, "RopeState"},  // ...and ends the first launch, consumed
+        {"breakRope", false, "ProjectileState"},
+        {"launch", false, "LaunchState"},
+        {nullptr, false, "LaunchState"},  // the head flies on until it connects
+        {"connecting", false, "RopeState"},
+        {"beHit", false, "BeHitState"},
+        {"launch", false, "BeHitState"},  // a hit cannot shoot
+        {"beHitEnd", false, "ProjectileState"},
+        {nullptr, true, "SprintState"},
+        {nullptr, true, "SprintState"},
+        {nullptr, false, "ProjectileState"},
+        {"death", false, "DeathState"},
+        {"start", false, "DeathState"},
     };
     for (const Step& step : script) {
         if (step.toggle) {
@@ -46,7 +56,8 @@ TEST_F(AIPlayerGraphTest, ALifeFromTheStartRopeThroughAHitAndASprintToTheGround)
             machine.SetBoolParameter(AIParameter::sprint, step.sprint);
         }
         machine.Update();
-        EXPECT_EQ(Current(), step.expected) << "after " << (step.toggle ? step.toggle : "sprint");
+        EXPECT_EQ(Current(), step.expected)
+            << "step " << &step - script << ", after " << (step.toggle ? step.toggle : "sprint");
     }
 }
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
+#include "engine/platform/atomic_file.h"
 #include "engine/resources/player_prefs.h"
 #include "tests/support/log_capture.h"
 
@@ -23,16 +25,21 @@ protected:
         GameParameter::RestoreDefaults();
         std::filesystem::remove_all(folder);
     }
+    // Every persisted value as the store writes it, in a store of its own.
+    std::string Written(const char* name) const {
+        eng::PlayerPrefs prefs(folder / name);
+        GameParameter::SaveParameter(prefs);
+        return eng::ReadFile(prefs.filePath()).value_or("");
+    }
     std::filesystem::path folder;
 };
 
 TEST_F(GameParameterTest, EmptyStoreKeepsDefaults) {
+    const std::string before = Written("before");
+    ASSERT_FALSE(before.empty());
     eng::PlayerPrefs prefs(folder);
     GameParameter::LoadParameter(prefs);
-    EXPECT_EQ(GameParameter::cycle, 100);
-    EXPECT_EQ(GameParameter::gueriteMaxStorey, 7);
-    EXPECT_FLOAT_EQ(GameParameter::comboVelocityIncrease, 0.02f);
-    EXPECT_EQ(GameParameter::clickOffset, 5);
+    EXPECT_EQ(Written("after"), before);
 }
 
 TEST_F(GameParameterTest, SavedValuesComeBackWithTheirStoreTypes) {

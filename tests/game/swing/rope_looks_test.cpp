@@ -3,6 +3,8 @@
 // preparation pose, and a close view of their heads at the anchor.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,21 +88,61 @@ protected:
         return pixels;
     }
 
+    static std::uint32_t SkyPixel() {
+        const auto byte = [](float c) { return static_cast<std::uint32_t>(c * 255 + 0.5f); };
+        const eng::Color sky = CameraControl::forestColor;
+        return 0xFF000000u | byte(sky.r) << 16 | byte(sky.g) << 8 | byte(sky.b);
+    }
+    bool IsInk(const std::vector<std::uint32_t>& pixels, int x, int y) const {
+        return (pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] | 0xFF000000u) != SkyPixel();
+    }
+
     // Pixels that are not the sky within a square of half-size `radius` pixels around a world point.
     int InkAround(const std::vector<std::uint32_t>& pixels, eng::Vec2 world, int radius) const {
         const eng::Vec3 screen = camera->WorldToScreenPoint({world, 0});
-        const auto byte = [](float c) { return static_cast<std::uint32_t>(c * 255 + 0.5f); };
-        const eng::Color sky = CameraControl::forestColor;
-        const std::uint32_t skyPixel = 0xFF000000u | byte(sky.r) << 16 | byte(sky.g) << 8 | byte(sky.b);
         int ink = 0;
         const int cx = static_cast<int>(screen.x), cy = kHeight - 1 - static_cast<int>(screen.y);
-        for (int y = cy - radius; y <= cy + radius; ++y) {
-            for (int x = cx - radius; x <= cx + radius; ++x) {
-                if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
-                ink += (pixels[static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)] | 0xFF000000u) != skyPixel;
+        for (int y = std::max(cy - radius, 0); y <= std::min(cy + radius, kHeight - 1); ++y) {
+            for (int x = std::max(cx - radius, 0); x <= std::min(cx + radius, kWidth - 1); ++x) {
+                ink += IsInk(pixels, x, y);
             }
         }
         return ink;
+    }
+
+    // How wide the ink lies across rope i, in world units: the widest of its slices 0.02 thick,
+    // taken between the distances `from` and `to` from the anchor along the line's first direction,
+    // up to 0.4 to either side (the neighbours lie farther away).
+    float InkWidth(const std::vector<std::uint32_t>& pixels, std::size_t i, float from, float to) const {
+        constexpr float kSlice = 0.02f;
+        constexpr float kReach = 0.4f;
+        const eng::Vec2 anchor = PointOn(i, 0);
+        const eng::Vec2 along = (PointOn(i, 0.01f) - anchor).Normalized();
+        const eng::Vec2 across{-along.y, along.x};
+        const int slices = static_cast<int>(std::ceil((to - from) / kSlice));
+        std::vector<float> low(static_cast<std::size_t>(slices), 1), high(static_cast<std::size_t>(slices), -1);
+        // The pixels within a unit of the anchor hold every slice asked for here.
+        const eng::Vec3 corner = camera->WorldToScreenPoint({anchor - eng::Vec2{1, 1}, 0});
+        const eng::Vec3 opposite = camera->WorldToScreenPoint({anchor + eng::Vec2{1, 1}, 0});
+        for (int y = std::max(kHeight - 1 - static_cast<int>(opposite.y), 0);
+             y <= std::min(kHeight - 1 - static_cast<int>(corner.y), kHeight - 1); ++y) {
+            for (int x = std::max(static_cast<int>(corner.x), 0);
+                 x <= std::min(static_cast<int>(opposite.x), kWidth - 1); ++x) {
+                if (!IsInk(pixels, x, y)) continue;
+                const eng::Vec3 world =
+                    camera->ScreenToWorldPoint({static_cast<float>(x), static_cast<float>(kHeight - 1 - y), 0});
+                const eng::Vec2 offset = eng::Vec2{world.x, world.y} - anchor;
+                const float distance = eng::Vec2::Dot(offset, along) - from;
+                const float side = eng::Vec2::Dot(offset, across);
+                if (distance < 0 || distance >= to - from || std::fabs(side) > kReach) continue;
+                const auto slice = static_cast<std::size_t>(distance / kSlice);
+                low[slice] = std::min(low[slice], side);
+                high[slice] = std::max(high[slice], side);
+            }
+        }
+        float widest = 0;
+        for (std::size_t k = 0; k < low.size(); ++k) widest = std::max(widest, high[k] - low[k]);
+        return widest;
     }
 
     RopeConfig ropes;
@@ -126,7 +168,14 @@ TEST_F(RopeLooksTest, TheHeadsCloseUp) {
     for (int half = 0; half < 2; ++half) {
         const float middle = 0.5f * (PointOn(3u * half, 0).x + PointOn(3u * half + 3, 0).x);
         camera->transform().SetPosition({middle - 0.2f, kAnchorY - 0.9f, -10});
-        Shoot("ropes_heads_" + std::to_string(half) + ".png");
+        const std::vector<std::uint32_t> pixels = Shoot("ropes_heads_" + std::to_string(half) + ".png");
+        for (std::size_t i = 3u * half; i <= 3u * half + 3; ++i) {
+            const float head = ropes.data[i].headRange;
+            EXPECT_GT(InkWidth(pixels, i, 0, head), InkWidth(pixels, i, head + 0.02f, 0.7f))
+                << "the head of rope " << i << " keeps its picture's shape, wider than the rope behind it";
+            EXPECT_GT(InkWidth(pixels, i, 0, 0.04f), 0) << "the tip of rope " << i << " is on its anchor";
+            EXPECT_EQ(InkWidth(pixels, i, -0.3f, -0.01f), 0) << "nothing of rope " << i << " beyond its anchor";
+        }
     }
 }
 

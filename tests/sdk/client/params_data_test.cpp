@@ -1,9 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
 #include "ZTSDKPackage/Scripts/SDKFramework/Params/ZTParamsData.h"
 
 namespace zt {
 namespace {
+
+// The enumerator of a value as the compiler spells it in this function's signature
+// ("... V = zt::ZTParamsType::ShowBanner ..."); empty for a value that no enumerator has.
+template <ZTParamsType V>
+constexpr std::string_view Declared() {
+    constexpr std::string_view signature = __PRETTY_FUNCTION__;
+    constexpr std::string_view scope = "ZTParamsType::";
+    const std::size_t at = signature.find(scope);
+    if (at == std::string_view::npos) return {};
+    const std::string_view rest = signature.substr(at + scope.size());
+    const std::size_t end = rest.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_");
+    return rest.substr(0, end);
+}
+
+template <std::size_t... I>
+constexpr std::array<std::string_view, sizeof...(I)> DeclaredNames(std::index_sequence<I...>) {
+    return {Declared<static_cast<ZTParamsType>(I)>()...};
+}
 
 TEST(ParamsDataTest, TheLocalCopyReadsBackAsItWasWritten) {
     ZTParamsData data;
@@ -38,11 +61,14 @@ TEST(ParamsDataTest, ABadMemberCostsOnlyThatMember) {
     for (const char* text : {"", "[]", "3", "{"}) EXPECT_FALSE(ParseParamsData(text)) << text;
 }
 
+// Against the declaration itself, past its last value too: a value added without a name, a
+// name misspelt, or two names in each other's place show here.
 TEST(ParamsDataTest, ALookupByValueUsesTheValuesName) {
-    EXPECT_EQ(ZTParamsTypeName(ZTParamsType::QKVersion), "QKVersion");
-    EXPECT_EQ(ZTParamsTypeName(ZTParamsType::Video_Facebook), "Video_Facebook");
-    EXPECT_EQ(ZTParamsTypeName(ZTParamsType::VerifyMode), "VerifyMode");
-    EXPECT_EQ(ZTParamsTypeName(static_cast<ZTParamsType>(15)), "");
+    const auto declared = DeclaredNames(std::make_index_sequence<32>{});
+    for (std::size_t i = 0; i < declared.size(); ++i) {
+        EXPECT_EQ(ZTParamsTypeName(static_cast<ZTParamsType>(i)), declared[i]) << "value " << i;
+    }
+    EXPECT_EQ(ZTParamsTypeName(static_cast<ZTParamsType>(-1)), "");
 }
 
 }  // namespace

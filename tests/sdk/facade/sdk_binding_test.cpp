@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Adapters/SDKRateUs.h"
@@ -16,22 +17,30 @@
 namespace zt {
 namespace {
 
-// Records what the facade fans out to it.
+// Records what the facade fans out to it, and into a journal shared with other adapters, under
+// its object's name.
 class RecordingAnalystic : public eng::Behaviour, public IAnalysticManager {
 public:
     void Initial(const SDKUnitInfo&) override {}
-    void BuyItem(std::string_view item, int, double) override { calls.push_back("buy " + std::string(item)); }
-    void UseItem(std::string_view item, int, double) override { calls.push_back("use " + std::string(item)); }
-    void BonusCount(int, int) override { calls.push_back("bonus"); }
-    void PlayerLevel(int) override { calls.push_back("level"); }
-    void StartLevel(std::string_view name) override { calls.push_back("start " + std::string(name)); }
-    void FinishLevel(std::string_view name) override { calls.push_back("finish " + std::string(name)); }
-    void FailLevel(std::string_view name) override { calls.push_back("fail " + std::string(name)); }
-    void OpenPage(std::string_view name) override { calls.push_back("page " + std::string(name)); }
-    void EventCount(std::string_view id) override { calls.push_back("event " + std::string(id)); }
-    void EventCount(std::string_view id, std::string_view) override { calls.push_back("event " + std::string(id)); }
-    void EventCount(std::string_view id, const EventValues&) override { calls.push_back("event " + std::string(id)); }
+    void BuyItem(std::string_view item, int, double) override { Record("buy " + std::string(item)); }
+    void UseItem(std::string_view item, int, double) override { Record("use " + std::string(item)); }
+    void BonusCount(int, int) override { Record("bonus"); }
+    void PlayerLevel(int) override { Record("level"); }
+    void StartLevel(std::string_view name) override { Record("start " + std::string(name)); }
+    void FinishLevel(std::string_view name) override { Record("finish " + std::string(name)); }
+    void FailLevel(std::string_view name) override { Record("fail " + std::string(name)); }
+    void OpenPage(std::string_view name) override { Record("page " + std::string(name)); }
+    void EventCount(std::string_view id) override { Record("event " + std::string(id)); }
+    void EventCount(std::string_view id, std::string_view) override { Record("event " + std::string(id)); }
+    void EventCount(std::string_view id, const EventValues&) override { Record("event " + std::string(id)); }
     std::vector<std::string> calls;
+    std::vector<std::string>* journal = nullptr;
+
+private:
+    void Record(std::string call) {
+        if (journal) journal->push_back(gameObject().name() + ": " + call);
+        calls.push_back(std::move(call));
+    }
 };
 
 class NoBannerToShow : public eng::Behaviour, public IBannerAdsManager {
@@ -132,11 +141,12 @@ TEST_F(SDKBindingTest, AnalyticsGoToEveryAdapterInKeyOrder) {
     facade.analysticSDKDic.insert_or_assign("Zeta", AdapterRef<IAnalysticManager>(b, b));
     facade.analysticSDKDic.insert_or_assign("Alpha", AdapterRef<IAnalysticManager>(a, a));
     std::vector<std::string> order;
+    a.journal = b.journal = &order;
     EXPECT_TRUE(facade.Analystic_FinishLevel("匹配模式"));
     EXPECT_TRUE(facade.Analystic_BuyItem("rope", 1, 100));
-    const std::vector<std::string> expected{"finish 匹配模式", "buy rope"};
-    EXPECT_EQ(a.calls, expected);
-    EXPECT_EQ(b.calls, expected);
+    // B was made and added first: only the order of the keys puts A first.
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"A: finish 匹配模式", "B: finish 匹配模式", "A: buy rope", "B: buy rope"}));
 }
 
 TEST_F(SDKBindingTest, ShowBannerNeedsABannerToShowNotJustAnAdapter) {

@@ -65,9 +65,11 @@ TEST_F(PreparationDisplayTest, ChoosingAnotherRopeChangesTheDisplayedRopeAtOnce)
     save.SetCurrentRope(99);  // not in the catalogue: the rope stays as it is
     EXPECT_EQ(display->ropeSprite->sharedMaterial().shader(), "Rope/Rope3");
 
+    const std::size_t listening = save.onCurrentRopeChanged.SubscriberCount();
     game.scene.Destroy(&display->gameObject());
     game.Frame();
-    save.SetCurrentRope(0);  // the destroyed display no longer listens
+    ASSERT_EQ(save.onCurrentRopeChanged.SubscriberCount(), listening - 1) << "the destroyed display no longer listens";
+    save.SetCurrentRope(0);
 }
 
 TEST_F(PreparationDisplayTest, HideSinksThePlatformAwayAndShowRaisesItIntoPlace) {
