@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <span>
+
 namespace eng {
 namespace {
 
@@ -20,7 +22,8 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(Output output, int channels, std:
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kBufferFrames) < 0) {
+    // SDL converts to the speakers' own format after the bus; float is what the mixer keeps.
+    if (Mix_OpenAudio(kFrequency, AUDIO_F32SYS, kOutputChannels, kBufferFrames) < 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -34,10 +37,18 @@ std::unique_ptr<MixerDevice> MixerDevice::Open(Output output, int channels, std:
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &deviceChannels);
     const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * deviceChannels;
-    return std::unique_ptr<MixerDevice>(new MixerDevice(output, frequency, frameBytes));
+    std::unique_ptr<MixerDevice> device(new MixerDevice(output, frequency, deviceChannels, frameBytes));
+    Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerDevice::ApplyBus, nullptr, device.get());
+    return device;
+}
+
+void MixerDevice::ApplyBus(int, void* stream, int bytes, void* device) {
+    const std::span<float> samples(static_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float));
+    static_cast<MixerDevice*>(device)->bus_.Process(samples);
 }
 
 MixerDevice::~MixerDevice() {
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerDevice::ApplyBus);
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ZTSDKPackage/Scripts/SDKFramework/Adapters/SDKRateUs.h"
+#include "ZTSDKPackage/Scripts/SDKFramework/Service/ParamsDefine.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Service/SDKService.h"
 #include "ZTSDKPackage/Scripts/SDKFramework/Thread/UFThreadLoom.h"
 #include "engine/core/game_object.h"
@@ -55,7 +56,9 @@ public:
 
 class SDKBindingTest : public ::testing::Test {
 protected:
-    explicit SDKBindingTest(std::string_view config = testing::ServiceScene::kNothingSelected) : services(config) {}
+    explicit SDKBindingTest(std::string_view config = testing::ServiceScene::kNothingSelected,
+                            std::string_view serverUrl = testing::ServiceScene::kRefusingServer)
+        : services(config, serverUrl) {}
 
     SDKBinding& Activate(const char* name = "SDKBinding") {
         eng::GameObject& object = services.scene.CreateObject(name);
@@ -216,6 +219,27 @@ TEST(SDKBindingReview, OpensTheStorePageAndRecordsNothingWithoutACallbackAlsoAft
         EXPECT_FALSE(facade.AlreadyReview());
         EXPECT_TRUE(facade.ReviewInApp());
     }
+}
+
+class SDKBindingOfflineTest : public SDKBindingTest {
+protected:
+    SDKBindingOfflineTest() : SDKBindingTest(testing::ServiceScene::kNothingSelected, "") {}
+};
+
+// The start the game makes without --server: past the registration's retry tick and the extra
+// settings, and through a run's score upload, the one line is all.
+TEST_F(SDKBindingOfflineTest, AStartWithoutAServerAddressSendsNothingAndLogsOneLine) {
+    SDKBinding& facade = Activate();
+    services.Seconds(3);
+    facade.uploadScore("me", 1, 120);
+    services.Seconds(1);
+    // Requests of the tests before, refused late, may still report here; they name their address.
+    std::vector<std::string> lines;
+    for (const std::string& line : log.lines()) {
+        if (line.find(testing::ServiceScene::kRefusingServer) == std::string::npos) lines.push_back(line);
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{std::string(ParamsDefine::kOfflineLine)}) << log.Text();
+    EXPECT_NE(SDKService::existing(), nullptr);
 }
 
 class SDKBindingWithAdaptersTest : public SDKBindingTest {

@@ -1,7 +1,7 @@
 #pragma once
 // A scene with what the service layer reads: resources (a configuration of the test's choosing,
 // then the game's own for the video card), preferences and a platform whose game server refuses
-// at once, so that registration fails quickly and offline.
+// at once, so that registration fails quickly (or none, to start offline).
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +22,10 @@ namespace zt::testing {
 
 class ServiceScene {
 public:
-    explicit ServiceScene(std::string_view configText) {
+    static constexpr std::string_view kRefusingServer = "http://127.0.0.1:9";
+
+    explicit ServiceScene(std::string_view configText, std::string_view serverUrl = kRefusingServer)
+        : platform({.dataFolder = dataFolder.path(), .serverUrl = std::string(serverUrl), .openUrls = false}) {
         std::filesystem::create_directories(configRoot.path() / "Configs");
         std::ofstream(configRoot.path() / "Configs/SDKConfig.json") << configText;
         // The video card's widgets; the game's own components are not there, and need not be.
@@ -57,7 +60,7 @@ public:
     eng::Time time;
     eng::Resources resources{{configRoot.path(), VINESWING_RESOURCES}};
     eng::PlayerPrefs prefs{dataFolder.path()};
-    eng::Platform platform{{.dataFolder = dataFolder.path(), .serverUrl = "http://127.0.0.1:9", .openUrls = false}};
+    eng::Platform platform;
     eng::Scene scene{time};  // last: its objects go before the services they use
 };
 

@@ -73,7 +73,7 @@ void SDKBundleUpdate::Awake() {
     scene().Claim<SDKBundleUpdate>(*this);
     if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
     const eng::Platform* platform = scene().Service<eng::Platform>();
-    SERVER_RES_URL = ParamsDefine::ServerUrls(ParamsDefine::ServerBaseUrl(platform)).SERVER_RES_URL;
+    if (const auto urls = ParamsDefine::ConfiguredServer(platform)) SERVER_RES_URL = urls->SERVER_RES_URL;
     if (platform) LOCAL_RES_PATH = platform->dataFolder() / "res";
 }
 
@@ -88,6 +88,10 @@ std::filesystem::path SDKBundleUpdate::LocalListPath() const {
 std::string SDKBundleUpdate::startLoadBoundle(FinishCallback callback) {
     if (callback) finishAction_ = std::move(callback);
     if (phase_ != Phase::Idle) return currentVersion_;
+    if (SERVER_RES_URL.empty()) {
+        Finish(false, std::string(ParamsDefine::kOfflineText));
+        return currentVersion_;
+    }
     if (LOCAL_RES_PATH.empty()) {
         eng::Log::Error("SDKBundleUpdate: no data folder, nothing to update");
         phase_ = Phase::Finished;

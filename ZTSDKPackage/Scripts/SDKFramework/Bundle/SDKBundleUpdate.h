@@ -2,7 +2,8 @@
 // Keeps a local folder of downloadable resource files in step with the bundle server: compares the
 // local version list ("bundle_list") with the server's, downloads every file whose version differs,
 // one after another in server-list order, then stores the server's list as the local one. An
-// interrupted update leaves the local list as it was, so the next start compares again.
+// interrupted update leaves the local list as it was, so the next start compares again. Without a
+// server address (an empty SERVER_RES_URL) it fetches nothing and stops at once, quietly.
 //
 // The state lives on the main thread; every download and file write runs on a worker and reports
 // back through UFThreadLoom, so no frame waits for the network or the disk.

@@ -54,9 +54,13 @@ eng::PlayerPrefs* ZTParamManager::prefs() const {
 }
 
 void ZTParamManager::InitialParams() {
-    const ParamsDefine::ServerUrls urls(ParamsDefine::ServerBaseUrl(scene().Service<eng::Platform>()));
+    const auto urls = ParamsDefine::ConfiguredServer(scene().Service<eng::Platform>());
+    if (!urls) {
+        HandleReply({});
+        return;
+    }
     HttpUtils::AsyncHttpGet(
-        urls.ZTPARAMS_URL, {},
+        urls->ZTPARAMS_URL, {},
         HttpUtils::ReplyOnMainThread(eng::Guarded(Life(), [this](const std::string& reply) { HandleReply(reply); })));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Online parameters: fetched once when the manager is created, the last good list kept in the
 // preferences store ("ZTParams") so the switches hold offline, lookups by name with the caller's
-// default. Until the fetch has been handled every lookup answers its default.
+// default. Until the fetch has been handled every lookup answers its default. Without a server
+// address nothing is fetched: the kept list answers at once.
 #include <optional>
 #include <string>
 #include <string_view>

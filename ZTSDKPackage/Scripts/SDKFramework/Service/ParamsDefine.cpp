@@ -26,9 +26,9 @@ ServerUrls::ServerUrls(std::string_view baseUrl) {
     SERVER_RES_URL = Join(baseUrl, kBundlePath);
 }
 
-std::string ServerBaseUrl(const eng::Platform* platform) {
-    if (platform && !platform->serverUrl().empty()) return platform->serverUrl();
-    return std::string(kDefaultServerUrl);
+std::optional<ServerUrls> ConfiguredServer(const eng::Platform* platform) {
+    if (!platform || platform->serverUrl().empty()) return std::nullopt;
+    return ServerUrls(platform->serverUrl());
 }
 
 }  // namespace zt::ParamsDefine

@@ -7,6 +7,7 @@
 // ("application/x-www-form-urlencoded"), fields in the order each operation lists them.
 // Reply envelope: a JSON object {"code": "0" | 0 | other, "msg": text, "content": payload}; the code
 // is compared by its text, "0" is success, and "2000" from the guest login drops the device id.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,6 @@ class Platform;
 }
 
 namespace zt::ParamsDefine {
-
-// The base address when no --server is given.
-inline constexpr std::string_view kDefaultServerUrl = "http://127.0.0.1:8080";
 
 // Game-server paths.
 inline constexpr std::string_view kServerTimePath = "/app/v1/game/gettime";
@@ -95,7 +93,13 @@ struct ServerUrls {
     std::string SERVER_RES_URL;  // the bundle base, ending in '/'
 };
 
-// The platform's --server address, else kDefaultServerUrl (also without a platform).
-std::string ServerBaseUrl(const eng::Platform* platform);
+// The addresses under the platform's --server address; none without one (nor without a platform):
+// the service layer then stays offline and sends nothing.
+std::optional<ServerUrls> ConfiguredServer(const eng::Platform* platform);
+
+// What every offline call answers, and the one line an offline start logs.
+inline constexpr std::string_view kOfflineText = "no game server address";
+inline constexpr std::string_view kOfflineLine =
+    "services: no game server address (--server URL), playing offline: no registration, rankings or uploads";
 
 }  // namespace zt::ParamsDefine

@@ -68,7 +68,8 @@ void SDKService::Awake() {
     scene().Claim<SDKService>(*this);
     if (!transform().parent()) scene().DontDestroyOnLoad(gameObject());
     const eng::Platform* platform = scene().Service<eng::Platform>();
-    urls_ = PD::ServerUrls(PD::ServerBaseUrl(platform));
+    urls_ = PD::ConfiguredServer(platform);
+    if (!urls_) eng::Log::Info(PD::kOfflineLine);
     if (platform) {
         _uniqueIdentifier1 = _uniqueIdentifier2 = _uniqueIdentifier3 = platform->deviceId();
         _deviceName = platform->deviceName();
@@ -82,6 +83,12 @@ void SDKService::Update() {
 
 eng::PlayerPrefs* SDKService::prefs() const {
     return scene().Service<eng::PlayerPrefs>();
+}
+
+bool SDKService::Online(const ServiceCallback& callback) const {
+    if (urls_) return true;
+    if (callback) callback(false, std::string(PD::kOfflineText));
+    return false;
 }
 
 bool SDKService::LoggedIn() const {
@@ -103,14 +110,15 @@ void SDKService::startRegister(ServiceCallback callback) {
 }
 
 void SDKService::registerMobile(ServiceCallback callback) {
-    eng::Log::Info(Text("Zantusdk:注册手机=>", urls_.ZTSERVER_URL_REGISTER));
+    if (!Online(callback)) return;
+    eng::Log::Info(Text("Zantusdk:注册手机=>", urls_->ZTSERVER_URL_REGISTER));
     FormFields fields{{std::string(PD::kFieldImei), _uniqueIdentifier1},
                       {std::string(PD::kFieldAndroidId), _uniqueIdentifier2},
                       {std::string(PD::kFieldAddress), _uniqueIdentifier3},
                       {std::string(PD::kFieldMobileType), std::string(PD::kMobileType)},
                       {std::string(PD::kFieldGameCode), std::string(PD::kGameCode)}};
     PostWithRetries(
-        urls_.ZTSERVER_URL_REGISTER, std::move(fields), kRegisterRetryLimit, "Zantusdk:注册手机网络异常", callback,
+        urls_->ZTSERVER_URL_REGISTER, std::move(fields), kRegisterRetryLimit, "Zantusdk:注册手机网络异常", callback,
         [this, callback] { registerMobile(callback); },
         [this, callback](const std::string& reply) { HandleRegisterReply(reply, callback); });
 }
@@ -164,21 +172,23 @@ void SDKService::RememberDevice(const std::string& udid, const std::string& secr
 }
 
 void SDKService::loginWithGuest(ServiceCallback callback) {
-    eng::Log::Info(Text(kGuestLogin.request, urls_.ZTSERVER_URL_LOGIN));
+    if (!Online(callback)) return;
+    eng::Log::Info(Text(kGuestLogin.request, urls_->ZTSERVER_URL_LOGIN));
     FormFields fields{{std::string(PD::kFieldUdid), _ztUdid},
                       {std::string(PD::kFieldPlatformType), std::string(PD::kGuestPlatform)},
                       {std::string(PD::kFieldNikename), _deviceName},
                       {std::string(PD::kFieldMobileType), std::string(PD::kMobileType)},
                       {std::string(PD::kFieldGameCode), std::string(PD::kGameCode)}};
     PostWithRetries(
-        urls_.ZTSERVER_URL_LOGIN, std::move(fields), kLoginRetryLimit, "Zantusdk:游客登录网络异常", callback,
+        urls_->ZTSERVER_URL_LOGIN, std::move(fields), kLoginRetryLimit, "Zantusdk:游客登录网络异常", callback,
         [this, callback] { loginWithGuest(callback); },
         [this, callback](const std::string& reply) { HandleLoginReply(reply, callback, true); });
 }
 
 void SDKService::loginWithPlatform(std::string_view platform, std::string_view userId, std::string_view name,
                                    std::string_view head, ServiceCallback callback) {
-    eng::Log::Info(Text(kPlatformLogin.request, urls_.ZTSERVER_URL_LOGIN));
+    if (!Online(callback)) return;
+    eng::Log::Info(Text(kPlatformLogin.request, urls_->ZTSERVER_URL_LOGIN));
     FormFields fields{{std::string(PD::kFieldUdid), _ztUdid},
                       {std::string(PD::kFieldPlatformType), std::string(platform)},
                       {std::string(PD::kFieldPlatformAccount), std::string(userId)},
@@ -188,7 +198,7 @@ void SDKService::loginWithPlatform(std::string_view platform, std::string_view u
                       {std::string(PD::kFieldGameCode), std::string(PD::kGameCode)}};
     ReplyHandler onReply =
         eng::Guarded(Life(), [this, callback](const std::string& reply) { HandleLoginReply(reply, callback, false); });
-    HttpUtils::AsyncHttoPost(urls_.ZTSERVER_URL_LOGIN, std::move(fields),
+    HttpUtils::AsyncHttoPost(urls_->ZTSERVER_URL_LOGIN, std::move(fields),
                              HttpUtils::ReplyOnMainThread(std::move(onReply)));
 }
 
@@ -216,12 +226,12 @@ void SDKService::HandleLoginReply(const std::string& reply, const ServiceCallbac
 }
 
 void SDKService::uploadRankInfo(std::string_view name, int headId, float score, std::string_view rankingName) {
-    if (!LoggedIn()) return;
+    if (!Online(nullptr) || !LoggedIn()) return;
     if (!std::isfinite(score)) {
         eng::Log::Error("Zantusdk:上传排行信息－ score is not a number");
         return;
     }
-    eng::Log::Info(Text("Zantusdk:上传排行信息=>", urls_.ZTSERVER_URL_UPLOADRANK));
+    eng::Log::Info(Text("Zantusdk:上传排行信息=>", urls_->ZTSERVER_URL_UPLOADRANK));
     FormFields fields{{std::string(PD::kFieldUdid), _ztAccount},
                       {std::string(PD::kFieldUserHead), std::to_string(headId)},
                       {std::string(PD::kFieldUserName), std::string(name)},
@@ -241,7 +251,7 @@ void SDKService::uploadRankInfo(std::string_view name, int headId, float score, 
             eng::Log::Info(Text("Zantusdk:上传排行信息－ ", envelope.msg));
         }
     });
-    HttpUtils::AsyncHttoPost(urls_.ZTSERVER_URL_UPLOADRANK, std::move(fields),
+    HttpUtils::AsyncHttoPost(urls_->ZTSERVER_URL_UPLOADRANK, std::move(fields),
                              HttpUtils::ReplyOnMainThread(std::move(onReply)));
 }
 
@@ -266,8 +276,8 @@ void SDKService::TodayRank(ServiceCallback callback, std::string_view rankingNam
 }
 
 void SDKService::RequestRank(const RankCall& call, ServiceCallback callback, std::string_view rankingName) {
-    if (!LoggedIn()) return;
-    const std::string& url = urls_.*call.url;
+    if (!Online(callback) || !LoggedIn()) return;
+    const std::string& url = (*urls_).*call.url;
     eng::Log::Info(Text(call.request, url));
     FormFields fields{{std::string(PD::kFieldUdid), _ztAccount},
                       {std::string(PD::kFieldRankName), std::string(rankingName)},
@@ -290,6 +300,7 @@ void SDKService::RequestRank(const RankCall& call, ServiceCallback callback, std
 }
 
 void SDKService::getServerTime(ServiceCallback callback) {
+    if (!Online(callback)) return;
     ReplyHandler onReply = eng::Guarded(Life(), [callback](const std::string& reply) {
         eng::Log::Info(Text("获取服务器时间：", reply));
         const ReplyEnvelope envelope = ParseReplyEnvelope(reply);
@@ -302,7 +313,7 @@ void SDKService::getServerTime(ServiceCallback callback) {
             callback(false, envelope.msg);
         }
     });
-    HttpUtils::AsyncHttpGet(urls_.ZTSERVERTIME_URL, {}, HttpUtils::ReplyOnMainThread(std::move(onReply)));
+    HttpUtils::AsyncHttpGet(urls_->ZTSERVERTIME_URL, {}, HttpUtils::ReplyOnMainThread(std::move(onReply)));
 }
 
 }  // namespace zt

@@ -3,12 +3,15 @@
 // ranking and reads the day's and the all-time lists and the server clock. Requests run on worker
 // threads; every reply is handled and every callback called on the main thread, through
 // UFThreadLoom. The game plays fully without the server: a failure ends in (false, reason) or a log
-// line and nothing else changes.
+// line and nothing else changes. Without a server address the client is offline: Awake logs one
+// line, nothing is sent, every call with a callback answers (false, kOfflineText) at once and
+// uploads are dropped, all without a further line.
 //
 // Persistent: the device id ("_ZANTU_UDID_") and the secret the server issued with it
 // ("_ZANTU_SECRET_", sent with uploads, never logged), in the preferences store.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,7 +66,8 @@ public:
 
     const std::string& udid() const { return _ztUdid; }
     int timeOutCount() const { return retries_->timeOutCount(); }
-    const ParamsDefine::ServerUrls& urls() const { return urls_; }
+    // None when offline.
+    const std::optional<ParamsDefine::ServerUrls>& urls() const { return urls_; }
 
 private:
     struct RankCall;
@@ -77,9 +81,11 @@ private:
     void HandleLoginReply(const std::string& reply, const ServiceCallback& callback, bool guest);
     void RememberDevice(const std::string& udid, const std::string& secret);
     eng::PlayerPrefs* prefs() const;
+    // False, having answered the callback, when offline.
+    bool Online(const ServiceCallback& callback) const;
     bool LoggedIn() const;
 
-    ParamsDefine::ServerUrls urls_{ParamsDefine::kDefaultServerUrl};
+    std::optional<ParamsDefine::ServerUrls> urls_;
     std::string _ztUdid;
     std::string secret_;
     std::string _uniqueIdentifier1, _uniqueIdentifier2, _uniqueIdentifier3;
