@@ -13,6 +13,8 @@
 namespace vs {
 namespace {
 
+constexpr float kSliver = 0.5f;
+
 bool Empty(const eng::Rect& r) { return r.width <= 0 || r.height <= 0; }
 
 void AddGraphics(const eng::Transform& at, eng::Rect& box) {
@@ -38,7 +40,7 @@ void AddSprites(const eng::Transform& at, eng::Rect& box) {
 }  // namespace
 
 bool Covers(const eng::Rect& a, const eng::Rect& b) {
-    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+    return a.x + kSliver < b.xMax() && b.x + kSliver < a.xMax() && a.y + kSliver < b.yMax() && b.y + kSliver < a.yMax();
 }
 
 eng::Rect Union(const eng::Rect& a, const eng::Rect& b) {

@@ -11,7 +11,8 @@ class Transform;
 
 namespace vs {
 
-// Whether the two share any area (touching edges do not).
+// Whether the two share more than a sliver (touching edges, or overlapping by the rounding of a
+// pixel, do not).
 bool Covers(const eng::Rect& a, const eng::Rect& b);
 // The smallest rectangle around both; an empty one (no width or height) adds nothing.
 eng::Rect Union(const eng::Rect& a, const eng::Rect& b);
