@@ -8,7 +8,28 @@
 namespace eng {
 
 namespace {
+
 constexpr int kUsualTitleBar = 40;
+// A window manager frames a new window within a few milliseconds of its mapping.
+constexpr Uint32 kFrameWaitMs = 250;
+constexpr Uint32 kFramePollMs = 5;
+
+bool AnyBorder(const WindowBorders& b) { return b.top > 0 || b.left > 0 || b.bottom > 0 || b.right > 0; }
+
+// The frame is only known once the window manager has answered the window's mapping: until then
+// it reads as none, and a window fitted to that runs off the bottom by its title bar.
+std::optional<WindowBorders> WaitForBorders(SDL_Window& window) {
+    const Uint32 start = SDL_GetTicks();
+    for (;;) {
+        SDL_PumpEvents();
+        WindowBorders b;
+        if (SDL_GetWindowBordersSize(&window, &b.top, &b.left, &b.bottom, &b.right) != 0) return std::nullopt;
+        if (AnyBorder(b)) return b;
+        if (SDL_GetTicks() - start >= kFrameWaitMs) return std::nullopt;
+        SDL_Delay(kFramePollMs);
+    }
+}
+
 }  // namespace
 
 WindowSize FitWindowSize(WindowSize logical, WindowSize space) {
@@ -23,21 +44,22 @@ WindowSize FitWindowSize(WindowSize logical, WindowSize space) {
     return {static_cast<int>(std::max<std::int64_t>(1, byHeight / logical.height)), space.height};
 }
 
+WindowPlacement PlaceWindow(WindowSize logical, DisplayArea usable, std::optional<WindowBorders> borders) {
+    const WindowBorders b = borders.value_or(WindowBorders{.top = kUsualTitleBar});
+    const WindowSize space{usable.width - b.left - b.right, usable.height - b.top - b.bottom};
+    const WindowSize fitted = FitWindowSize(logical, space);
+    // The frame goes around the drawing area: centre the frame within the usable area.
+    return {usable.x + b.left + (space.width - fitted.width) / 2, usable.y + b.top + (space.height - fitted.height) / 2,
+            fitted};
+}
+
 void FitWindowToDisplay(SDL_Window& window, WindowSize logical) {
     const int display = std::max(SDL_GetWindowDisplayIndex(&window), 0);
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    // Unknown on some window systems: leave room for a usual title bar.
-    if (SDL_GetWindowBordersSize(&window, &top, &left, &bottom, &right) != 0) {
-        top = kUsualTitleBar;
-        left = bottom = right = 0;
-    }
-    const WindowSize fitted = FitWindowSize(logical, {usable.w - left - right, usable.h - top - bottom});
-    SDL_SetWindowSize(&window, fitted.width, fitted.height);
-    // The frame goes around the given position: centre the frame within the usable area.
-    SDL_SetWindowPosition(&window, usable.x + left + (usable.w - left - right - fitted.width) / 2,
-                          usable.y + top + (usable.h - top - bottom - fitted.height) / 2);
+    const WindowPlacement placed = PlaceWindow(logical, {usable.x, usable.y, usable.w, usable.h}, WaitForBorders(window));
+    SDL_SetWindowSize(&window, placed.size.width, placed.size.height);
+    SDL_SetWindowPosition(&window, placed.x, placed.y);
 }
 
 }  // namespace eng

@@ -152,8 +152,7 @@ void RoleInfo::ShowOnScreen(eng::Vec2 screen, int rank) {
     if (!hud || !camera || !tag) return;
     const eng::Vec2 size = hud->size();
     const eng::Vec2 pixels = camera->screenSize();
-    spot_ = {screen.x / pixels.x * size.x, screen.y / pixels.y * size.y};
-    tag->SetAnchoredPosition(spot_);
+    tag->SetAnchoredPosition({screen.x / pixels.x * size.x, screen.y / pixels.y * size.y});
     char buffer[32];
     SetTextIfChanged(visibleTopText.get(), NumberText(rank, buffer));
 }

@@ -31,7 +31,8 @@ public:
     static constexpr float AheadArrowX = 180;
     static constexpr float AheadMargin = 350;
     static constexpr float BehindX = 50;
-    // Indicators keep clear of the HUD's top row of buttons and its bottom row of meters.
+    // The band the indicators spread over by height, between the HUD's top row of buttons and its
+    // bottom row of meters; the name tag stack then moves them off whatever they would cover.
     static constexpr float TopReserve = 190;
     static constexpr float BottomReserve = 190;
 
@@ -62,9 +63,8 @@ public:
     void Init(const eng::Ref<AIControl>& opponent, std::span<const char* const> takenNames);
     // The name drawn (untranslated).
     const char* name() const { return name_; }
-    // The place last shown, and where over the head the on-screen tag belongs (HUD units).
+    // The place last shown.
     int rank() const { return rank_; }
-    eng::Vec2 spot() const { return spot_; }
 
     int ExecutionOrder() const override { return Order(FrameOrder::RoleInfo); }
     void Start() override;
@@ -78,7 +78,6 @@ private:
     eng::Ref<GameUI> hud_;
     const char* name_ = "";
     int rank_ = 0;
-    eng::Vec2 spot_;
 };
 
 }  // namespace vs
