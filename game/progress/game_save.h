@@ -148,13 +148,13 @@ public:
 
 private:
     static std::size_t Index(Period p) { return p == Period::Today ? 0 : 1; }
-    // Reads every cached value; with a fallback document, a value that is missing or does not
-    // parse takes the fallback's value instead of failing.
-    bool GetValue(const pugi::xml_document* fallback);
+    // Reads every cached value, each in its range or else the template's (defaults); false when
+    // a value is missing or does not parse, unless repairUnreadable gives it the template's too.
+    bool GetValue(const pugi::xml_document& defaults, bool repairUnreadable);
     int CountAsInt(Period period, Stat stat) const;
     void SetAmount(Period period, Stat stat, float value);
     void SetCount(Period period, Stat stat, std::int64_t value);
-    void LoadXML(const std::string& templateText, const SaveFileAccess& access);
+    void LoadXML(const pugi::xml_document& defaults, const SaveFileAccess& access);
     // Keeps the unparsable file for a human to look at; saving goes off when it cannot be moved.
     void KeepAside(const std::string& why, const SaveFileAccess& access);
     void DisableSaving(const std::string& reason);
