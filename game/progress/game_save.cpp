@@ -119,7 +119,9 @@ void GameSave::OnDestroy() {
 }
 
 void GameSave::Flush() {
-    if (writer_) writer_->Flush();
+    if (!writer_) return;
+    writer_->Flush();
+    CheckWrites();
 }
 
 void GameSave::Open(const std::filesystem::path& dataFolder, const std::string& templateText, SaveFileAccess access) {
@@ -175,11 +177,31 @@ void GameSave::KeepAside(const std::string& why, const SaveFileAccess& access) {
                              error.message() + ")");
     }
     eng::Log::Error("save: " + problem + "; kept as \"" + aside.filename().string() + "\", starting from the template");
+    Found({SaveTrouble::Kind::KeptAside, aside});
 }
 
 void GameSave::DisableSaving(const std::string& reason) {
     savingDisabledReason_ = reason;
     eng::Log::Error("save: " + reason + "; playing on from the template without saving, so the file stays as it is");
+    Found({SaveTrouble::Kind::LeftAlone, path_});
+}
+
+void GameSave::Found(SaveTrouble trouble) {
+    untold_.push_back(std::move(trouble));
+    onTrouble.Raise();
+}
+
+std::optional<SaveTrouble> GameSave::TakeTrouble() {
+    if (untold_.empty()) return std::nullopt;
+    SaveTrouble oldest = std::move(untold_.front());
+    untold_.erase(untold_.begin());
+    return oldest;
+}
+
+void GameSave::CheckWrites() {
+    if (writeFailed_ || writer_->failedCount() == 0) return;
+    writeFailed_ = true;
+    Found({SaveTrouble::Kind::NotWritten, path_});
 }
 
 bool GameSave::GetValue(const pugi::xml_document& defaults, bool repairUnreadable) {
@@ -431,6 +453,7 @@ eng::Routine GameSave::SaveRoutine() {
 
 void GameSave::WriteNow() {
     if (!writer_ || savingDisabled()) return;
+    CheckWrites();
     writer_->Submit(Serialize(*xml_, writer_->TakeSpareBuffer()));
     ++writeCount_;
     unsaved_ = false;

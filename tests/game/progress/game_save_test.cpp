@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -235,6 +236,11 @@ TEST_F(GameSaveTest, UnparsableFilesAreKeptAsideAndTheTemplateStarts) {
         EXPECT_NE(File().find("<root>"), std::string::npos);
         ASSERT_EQ(log.lines().size(), 1u) << log.Text();
         EXPECT_NE(log.lines()[0].find("kept as \""), std::string::npos) << log.lines()[0];
+        const std::optional<SaveTrouble> told = save.TakeTrouble();
+        ASSERT_TRUE(told) << "the player hears where the old file went";
+        EXPECT_EQ(told->kind, SaveTrouble::Kind::KeptAside);
+        EXPECT_EQ(eng::ReadFile(told->file), broken) << told->file;
+        EXPECT_EQ(save.TakeTrouble(), std::nullopt) << "once";
         Close(save);
     }
 }
@@ -252,6 +258,7 @@ TEST_F(GameSaveTest, BrokenFileThatCannotBeKeptAsideIsNotOverwritten) {
     ASSERT_EQ(log.lines().size(), 1u) << log.Text();
     EXPECT_EQ(log.lines()[0].find("kept as \""), std::string::npos) << "must not claim a copy: " << log.lines()[0];
     EXPECT_NE(log.lines()[0].find("could not be moved aside"), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(save.TakeTrouble(), (SaveTrouble{SaveTrouble::Kind::LeftAlone, folder / "save.xml"}));
     save.SetCoin(9);
     Close(save);
     EXPECT_EQ(File(), broken);
@@ -287,10 +294,12 @@ TEST_F(GameSaveTest, UnreadableSaveIsNeverReplaced) {
         ASSERT_EQ(log.lines().size(), 1u) << log.Text();
         EXPECT_NE(log.lines()[0].find("without saving"), std::string::npos) << log.lines()[0];
         EXPECT_TRUE(save.firstEnter()) << "plays on from the template";
+        EXPECT_EQ(save.TakeTrouble(), (SaveTrouble{SaveTrouble::Kind::LeftAlone, file}));
         save.AddStat(Stat::Death, 1);
         save.SetCoin(3);
         game.Frame();
         EXPECT_EQ(save.writeCount(), 0);
+        EXPECT_EQ(save.TakeTrouble(), std::nullopt) << "told once, and no write failed: none was made";
         Close(save);
         const eng::FileContent after = eng::ReadFileContent(file);
         EXPECT_EQ(after.status, before.status);
@@ -298,6 +307,45 @@ TEST_F(GameSaveTest, UnreadableSaveIsNeverReplaced) {
         EXPECT_TRUE(KeptAside().empty());
     }
     EXPECT_EQ(eng::ReadFile(folder / "save.xml"), deaths) << "452 deaths still there";
+}
+
+// A save that cannot be written loses the play's progress: the player hears it once, whether the
+// first write fails at a fresh start or during play.
+TEST_F(GameSaveTest, ASaveThatCannotBeWrittenIsToldOnce) {
+    const std::filesystem::path gone = folder / "unmounted";
+    const struct {
+        const char* name;
+        bool savedBefore;  // the linked save exists at the start, and its folder goes during play
+    } cases[] = {{"a fresh start into a folder that is gone", false}, {"a folder that goes during play", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.savedBefore) {
+            const std::string saved = WithTotalDeaths("3");
+            std::filesystem::create_directories(gone);
+            ASSERT_TRUE(eng::WriteFileAtomically(gone / "save.xml", saved));
+        }
+        std::filesystem::create_symlink("unmounted/save.xml", folder / "save.xml");
+        GameSave& save = Open();
+        int raised = 0;
+        save.onTrouble.Subscribe([&] { ++raised; });
+        if (c.savedBefore) {
+            EXPECT_EQ(save.stat(Period::Total, Stat::Death), 3);
+            EXPECT_EQ(save.TakeTrouble(), std::nullopt) << "nothing went wrong yet";
+            std::filesystem::remove_all(gone);
+            save.SetCoin(5);
+            game.Frame();
+            save.Flush();
+            EXPECT_EQ(raised, 1);
+        }
+        EXPECT_EQ(save.TakeTrouble(), (SaveTrouble{SaveTrouble::Kind::NotWritten, folder / "save.xml"}));
+        save.SetCoin(6);
+        game.Frame();
+        save.Flush();
+        EXPECT_EQ(save.TakeTrouble(), std::nullopt) << "a second failed write is no news";
+        EXPECT_EQ(raised, c.savedBefore ? 1 : 0);
+        Close(save);
+    }
 }
 
 TEST_F(GameSaveTest, LinkedSaveWritesThroughTheLink) {
