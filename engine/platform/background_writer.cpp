@@ -50,6 +50,11 @@ int BackgroundWriter::writtenCount() const {
     return written_;
 }
 
+int BackgroundWriter::failedCount() const {
+    std::lock_guard lock(mutex_);
+    return failed_;
+}
+
 void BackgroundWriter::ReportProblems(std::unique_lock<std::mutex>& lock) {
     std::vector<std::string> problems = std::exchange(problems_, {});
     lock.unlock();
@@ -72,10 +77,12 @@ void BackgroundWriter::Run() {
         lock.lock();
         writing_ = false;
         Recycle(std::move(bytes));
-        if (problem)
+        if (problem) {
             problems_.push_back(*problem);
-        else
+            ++failed_;
+        } else {
             ++written_;
+        }
         if (!pending_) idle_.notify_all();
     }
 }

@@ -29,6 +29,8 @@ public:
     void Flush();
     // Files written so far.
     int writtenCount() const;
+    // Writes that failed so far (each is logged).
+    int failedCount() const;
 
 private:
     void Run();
@@ -46,6 +48,7 @@ private:
     bool writing_ = false;
     bool stopping_ = false;
     int written_ = 0;
+    int failed_ = 0;
     std::vector<std::string> problems_;
     std::thread worker_;  // last: it starts once everything above exists
 };

@@ -13,13 +13,13 @@ namespace {
 
 constexpr const char* kFolderName = "vineswing";
 
+}  // namespace
+
 std::filesystem::path HomeFolder(const Environment& environment) {
     if (auto home = environment("HOME"); home && !home->empty()) return *home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
     return ".";
 }
-
-}  // namespace
 
 std::filesystem::path ResolveDataFolder(const std::filesystem::path& overrideFolder, const Environment& environment) {
     if (!overrideFolder.empty()) return overrideFolder;

@@ -9,6 +9,7 @@
 #include "engine/platform/data_folder.h"
 #include "engine/platform/device_id.h"
 #include "engine/platform/language.h"
+#include "engine/platform/pictures_folder.h"
 
 namespace eng {
 
@@ -24,6 +25,8 @@ std::string HostName() {
 
 Platform::Platform(const PlatformConfig& config)
     : dataFolder_(ResolveDataFolder(config.dataFolder, config.environment)),
+      picturesFolder_(config.picturesInDataFolder ? dataFolder_ / "Pictures"
+                                                  : ResolvePicturesFolder(config.environment)),
       language_(ResolveLanguage(config.language, config.environment)),
       deviceName_(HostName()),
       storeWebAddress_(config.storeWebAddress),

@@ -1,6 +1,6 @@
 #pragma once
-// Facts about the machine the game runs on, and the window's focus: the data folder, the language,
-// the device id and name, opening web addresses, the screen saver.
+// Facts about the machine the game runs on, and the window's focus: the data folder, the pictures
+// folder, the language, the device id and name, opening web addresses, the screen saver.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@ struct PlatformConfig {
     std::string storeWebAddress{kDefaultStoreWebAddress};
     std::string serverUrl{};  // the game server to use (--server); empty: the service layer's own
     bool openUrls = true;  // headless runs only record the addresses they would open
+    bool picturesInDataFolder = false;  // headless runs keep the pictures they would give the player
     Environment environment = SystemEnvironment();
 };
 
@@ -28,6 +29,9 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // Where pictures for the player go: the desktop's pictures folder (XDG), or "Pictures" in the
+    // data folder. It may not exist yet.
+    const std::filesystem::path& picturesFolder() const { return picturesFolder_; }
     // "zh" or "en".
     const std::string& language() const { return language_; }
     bool isChinese() const;
@@ -57,6 +61,7 @@ public:
 
 private:
     std::filesystem::path dataFolder_;
+    std::filesystem::path picturesFolder_;
     std::string language_;
     std::string deviceId_;
     std::string deviceName_;

@@ -130,7 +130,7 @@ void Renderer::BeginFrame() {
 void Renderer::RenderCameras(Scene& scene, bool draw) {
     CollectCameras(scene);
     UpdateVisibility(scene);
-    drawing_ = draw && sdl_;
+    drawing_ = (draw || !framesToSave_.empty()) && sdl_;
     if (!drawing_) return;
     if (frame_) SDL_SetRenderTarget(sdl_.get(), frame_.get());
     SetClip(nullptr);
@@ -153,6 +153,7 @@ void Renderer::SetClip(const Rect* pixelRect) {
 
 void Renderer::EndFrame(bool draw) {
     draw_.Flush();
+    if (drawing_ && !framesToSave_.empty()) SaveAskedFrames();
     const bool present = draw && drawing_;
     drawing_ = false;
     if (!present || headless_) return;
@@ -165,28 +166,68 @@ void Renderer::EndFrame(bool draw) {
     SDL_RenderPresent(sdl_.get());
 }
 
+SurfacePtr Renderer::CopyFrame(std::string& problem) {
+    if (!sdl_) {
+        problem = "the renderer is not initialised";
+        return nullptr;
+    }
+    draw_.Flush();
+    if (surface_) {
+        SurfacePtr copy(SDL_DuplicateSurface(surface_.get()));
+        if (!copy) problem = SDL_GetError();
+        return copy;
+    }
+    SurfacePtr readBack(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!readBack) {
+        problem = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl_.get());
+    if (frame_) SDL_SetRenderTarget(sdl_.get(), frame_.get());
+    const int read =
+        SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, readBack->pixels, readBack->pitch);
+    if (frame_) SDL_SetRenderTarget(sdl_.get(), previous);
+    if (read != 0) {
+        problem = SDL_GetError();
+        return nullptr;
+    }
+    return readBack;
+}
+
 bool Renderer::SaveScreenshot(const std::string& pngPath) {
     auto fail = [&pngPath](const std::string& why) {
         Log::Error("cannot save screenshot '" + pngPath + "': " + why);
         return false;
     };
-    if (!sdl_) return fail("the renderer is not initialised");
-    draw_.Flush();
-    SDL_Surface* pixels = surface_.get();
-    SurfacePtr readBack;
-    if (!pixels) {
-        readBack.reset(SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!readBack) return fail(SDL_GetError());
-        SDL_Texture* previous = SDL_GetRenderTarget(sdl_.get());
-        if (frame_) SDL_SetRenderTarget(sdl_.get(), frame_.get());
-        const int read =
-            SDL_RenderReadPixels(sdl_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, readBack->pixels, readBack->pitch);
-        if (frame_) SDL_SetRenderTarget(sdl_.get(), previous);
-        if (read != 0) return fail(SDL_GetError());
-        pixels = readBack.get();
-    }
-    if (IMG_SavePNG(pixels, pngPath.c_str()) != 0) return fail(IMG_GetError());
+    std::string problem;
+    const SurfacePtr pixels = CopyFrame(problem);
+    if (!pixels) return fail(problem);
+    if (IMG_SavePNG(pixels.get(), pngPath.c_str()) != 0) return fail(IMG_GetError());
     return true;
+}
+
+std::shared_ptr<const PictureOutcome> Renderer::SaveNextFrame(std::filesystem::path pngFile) {
+    auto outcome = std::make_shared<PictureOutcome>(std::move(pngFile));
+    if (sdl_) {
+        framesToSave_.push_back(outcome);
+    } else {
+        outcome->Finish("the renderer is not initialised");
+    }
+    return outcome;
+}
+
+void Renderer::SaveAskedFrames() {
+    for (std::shared_ptr<PictureOutcome>& outcome : framesToSave_) {
+        std::string problem;
+        SurfacePtr picture = CopyFrame(problem);
+        if (!picture) {
+            Log::Error("cannot take a picture of the frame for '" + outcome->file().string() + "': " + problem);
+            outcome->Finish("cannot take a picture of the frame: " + problem);
+            continue;
+        }
+        pictures_.Write(std::move(picture), std::move(outcome));
+    }
+    framesToSave_.clear();
 }
 
 void Renderer::SdlSink::Submit(const Texture* texture, BlendMode blend, std::span<const SDL_Vertex> vertices,

@@ -14,6 +14,7 @@
 // limits them to a rectangle. They are dropped on frames that do not draw.
 #include <SDL.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/core/object.h"
 #include "engine/render/draw_context.h"
 #include "engine/render/font.h"
+#include "engine/render/picture_writer.h"
 #include "engine/render/raster_cache.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/shader.h"
@@ -59,6 +61,9 @@ public:
     void EndFrame(bool draw);
     // Writes the last drawn frame as PNG; the folder must exist. False (and a log line) on error.
     bool SaveScreenshot(const std::string& pngPath);
+    // Draws the next frame even where frames are not drawn (headless) and writes it as a PNG file
+    // on a worker thread, whole; the outcome says when the file is there, or why not.
+    std::shared_ptr<const PictureOutcome> SaveNextFrame(std::filesystem::path pngFile);
 
     Vec2 logicalSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     SDL_Renderer* sdl() const { return sdl_.get(); }
@@ -103,6 +108,9 @@ private:
     void DrawCamera(const Camera& camera, const Rect& worldRect);
     void SetClip(const Rect* pixelRect);  // target pixels, y down
     void UseScreenSpace();
+    // A copy of the last drawn frame; null and the problem when it cannot be read.
+    SurfacePtr CopyFrame(std::string& problem);
+    void SaveAskedFrames();
     // Logical screen (y up) to target pixels (y down).
     Affine2 ScreenToTarget() const { return {1, 0, 0, -1, 0, static_cast<float>(height_)}; }
     Rect ScreenRectToTarget(const Rect& r) const {
@@ -139,6 +147,8 @@ private:
     };
     static bool DrawsBefore(const SortEntry& a, const SortEntry& b);
     std::vector<SortEntry> sorted_;
+    std::vector<std::shared_ptr<PictureOutcome>> framesToSave_;
+    PictureWriter pictures_;
 };
 
 }  // namespace eng

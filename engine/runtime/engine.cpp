@@ -39,6 +39,7 @@ bool Engine::Initialize(const EngineConfig& config, std::string& error) {
     input_.SetScreenHeight(renderer_.logicalSize().y);
     PlatformConfig platformConfig = config_.platform;
     platformConfig.openUrls = platformConfig.openUrls && !config_.headless;
+    platformConfig.picturesInDataFolder = platformConfig.picturesInDataFolder || config_.headless;
     platform_.emplace(platformConfig);
     platform_->focusChanged.Subscribe([this](bool focused) { scene_->BroadcastFocus(focused); });
     screenshots_ = ScreenshotSchedule(config_.screenshots);

@@ -20,6 +20,7 @@
 
 namespace eng {
 class GameObject;
+class PictureOutcome;
 class Template;
 class Transform;
 }  // namespace eng
@@ -138,8 +139,9 @@ public:
     const RunResult* runResult() const { return run_.result(); }
     // A rewarded video doubles the result's coins, once.
     bool DoubleRunCoins();
-    // Sharing the result pays its reward at once, once.
-    bool ShareRunResult();
+    // Sharing the result pays its reward once, for a picture of it that reached the disk: a share
+    // that did not happen is no share.
+    bool ShareRunResult(const eng::PictureOutcome& picture);
     void PlayerDeath();
     void Revive();
     void Restart();

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/render/picture_writer.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
@@ -49,8 +50,8 @@ const RunResult& GameManager::FinishRun() {
 
 bool GameManager::DoubleRunCoins() { return run_.DoubleCoins(); }
 
-bool GameManager::ShareRunResult() {
-    if (!run_.Share()) return false;
+bool GameManager::ShareRunResult(const eng::PictureOutcome& picture) {
+    if (!picture.written() || !run_.Share()) return false;
     if (save()) save()->AddCoin(kShareReward);
     return true;
 }

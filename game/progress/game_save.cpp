@@ -16,6 +16,7 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/text_assets.h"
 #include "game/progress/save_merge.h"
+#include "game/progress/save_reader.h"
 #include "game/progress/save_text.h"
 #include "game/progress/stat_report.h"
 
@@ -79,67 +80,10 @@ std::string Serialize(const pugi::xml_document& doc, std::string buffer) {
     return buffer;
 }
 
-// The element at a slash path under root, made with every missing element on the way (a path is
-// not an element name: "setting/bgm_volume" is two elements).
-pugi::xml_node EnsureElement(pugi::xml_node root, const std::string& path) {
-    pugi::xml_node node = root;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        pugi::xml_node next = node.child(part.c_str());
-        node = next ? next : node.append_child(part.c_str());
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return node;
+// The catalogues' roles and ropes are the entries of the template's lists (a test holds them equal).
+bool InCatalogue(const pugi::xml_document& defaults, const std::string& list, int id) {
+    return defaults.child("root").child(list.c_str()).child((list + "_" + std::to_string(id)).c_str());
 }
-
-// Reads leaves under root; a miss or a parse failure marks the whole read as failed, unless a
-// fallback document supplies a value for that leaf.
-class LeafReader {
-public:
-    LeafReader(pugi::xml_node root, const pugi::xml_document* fallback) : root_(root), fallback_(fallback) {}
-    bool ok() const { return ok_; }
-
-    std::string Text(const std::string& path) {
-        pugi::xml_node node = root_.first_element_by_path(path.c_str());
-        if (node) return node.text().get();
-        return Repair(path, [](const char*) { return true; });
-    }
-    int Int(const std::string& path) { return Parse(path, SaveText::ToInt); }
-    std::int64_t Count(const std::string& path) { return Parse(path, SaveText::ToCount); }
-    float Float(const std::string& path) { return Parse(path, SaveText::ToFloat); }
-    bool Flag(const std::string& path) { return SaveText::ToFlag(Text(path)); }
-
-private:
-    template <class Parser>
-    auto Parse(const std::string& path, Parser parse) -> typename decltype(parse(""))::value_type {
-        pugi::xml_node node = root_.first_element_by_path(path.c_str());
-        if (node) {
-            if (auto value = parse(node.text().get())) return *value;
-        }
-        const std::string text = Repair(path, [&](const char* t) { return parse(t).has_value(); });
-        return parse(text).value_or(0);
-    }
-    // The fallback's text for the leaf, written into the document; "" and a failed read without it.
-    template <class Valid>
-    std::string Repair(const std::string& path, Valid valid) {
-        const pugi::xml_node source = fallback_ ? fallback_->child("root").first_element_by_path(path.c_str()) : pugi::xml_node();
-        if (!source || !valid(source.text().get())) {
-            ok_ = false;
-            return {};
-        }
-        pugi::xml_node target = EnsureElement(root_, path);
-        target.text().set(source.text().get());
-        eng::Log::Warning("save: \"" + path + "\" was unreadable; using the template's value");
-        return source.text().get();
-    }
-
-    pugi::xml_node root_;
-    const pugi::xml_document* fallback_;
-    bool ok_ = true;
-};
 
 }  // namespace
 
@@ -175,27 +119,29 @@ void GameSave::OnDestroy() {
 }
 
 void GameSave::Flush() {
-    if (writer_) writer_->Flush();
+    if (!writer_) return;
+    writer_->Flush();
+    CheckWrites();
 }
 
 void GameSave::Open(const std::filesystem::path& dataFolder, const std::string& templateText, SaveFileAccess access) {
     path_ = dataFolder / FileName;
     writer_ = std::make_unique<eng::BackgroundWriter>(path_);
-    LoadXML(templateText, access);
-    if (GetValue(nullptr)) return;
+    pugi::xml_document defaults;
+    LoadTemplate(defaults, templateText);
+    LoadXML(defaults, access);
+    if (GetValue(defaults, false)) return;
     eng::Log::Warning("xml重新创建");
     auto merged = std::make_unique<pugi::xml_document>();
-    LoadTemplate(*merged, templateText);
+    merged->reset(defaults);
     CoverXML(*xml_, *merged);
     xml_ = std::move(merged);
-    if (GetValue(nullptr)) return;
+    if (GetValue(defaults, false)) return;
     // Merged once; whatever still does not read takes the template's value.
-    pugi::xml_document fallback;
-    LoadTemplate(fallback, templateText);
-    GetValue(&fallback);
+    GetValue(defaults, true);
 }
 
-void GameSave::LoadXML(const std::string& templateText, const SaveFileAccess& access) {
+void GameSave::LoadXML(const pugi::xml_document& defaults, const SaveFileAccess& access) {
     xml_->reset();
     eng::RemoveStaleTemporaryFiles(path_);
     const eng::FileContent file = access.read(path_);
@@ -212,7 +158,7 @@ void GameSave::LoadXML(const std::string& templateText, const SaveFileAccess& ac
         xml_->reset();
         KeepAside(parsed ? std::string("no root, role or rope") : std::string(parsed.description()), access);
     }
-    LoadTemplate(*xml_, templateText);
+    xml_->reset(defaults);
     // A fresh save is on disk before the first frame (unless saving is off).
     WriteNow();
     Flush();
@@ -231,43 +177,63 @@ void GameSave::KeepAside(const std::string& why, const SaveFileAccess& access) {
                              error.message() + ")");
     }
     eng::Log::Error("save: " + problem + "; kept as \"" + aside.filename().string() + "\", starting from the template");
+    Found({SaveTrouble::Kind::KeptAside, aside});
 }
 
 void GameSave::DisableSaving(const std::string& reason) {
     savingDisabledReason_ = reason;
     eng::Log::Error("save: " + reason + "; playing on from the template without saving, so the file stays as it is");
+    Found({SaveTrouble::Kind::LeftAlone, path_});
 }
 
-bool GameSave::GetValue(const pugi::xml_document* fallback) {
+void GameSave::Found(SaveTrouble trouble) {
+    untold_.push_back(std::move(trouble));
+    onTrouble.Raise();
+}
+
+std::optional<SaveTrouble> GameSave::TakeTrouble() {
+    if (untold_.empty()) return std::nullopt;
+    SaveTrouble oldest = std::move(untold_.front());
+    untold_.erase(untold_.begin());
+    return oldest;
+}
+
+void GameSave::CheckWrites() {
+    if (writeFailed_ || writer_->failedCount() == 0) return;
+    writeFailed_ = true;
+    Found({SaveTrouble::Kind::NotWritten, path_});
+}
+
+bool GameSave::GetValue(const pugi::xml_document& defaults, bool repairUnreadable) {
     const pugi::xml_node root = xml_->child("root");
     if (!root) return false;
-    LeafReader read(root, fallback);
-    coin_ = read.Int("coin");
-    diamond_ = read.Int("diamond");
+    RepairListEntries(root, defaults);
+    LeafReader read(root, defaults, repairUnreadable);
+    coin_ = read.Int("coin", kNeverNegative);
+    diamond_ = read.Int("diamond", kNeverNegative);
     date_ = read.Text("date");
     firstEnter_ = read.Flag("first_enter");
     finishGuide_ = read.Flag("finish_guide");
     snailGuide_ = read.Flag("snail_guide");
     playerName_ = read.Text("player_name");
-    login_ = read.Int("login");
-    continuousLogin_ = read.Int("continuous_login");
-    currentRole_ = read.Int("current_role");
-    if (!GetRole(currentRole_)) currentRole_ = 0;
-    currentRope_ = read.Int("current_rope");
-    if (!GetRope(currentRope_)) currentRope_ = 0;
+    login_ = read.Int("login", kNeverNegative);
+    continuousLogin_ = read.Int("continuous_login", kNeverNegative);
+    // The selection is an owned entry of its catalogue.
+    currentRole_ = read.Int("current_role", [&](int id) { return InCatalogue(defaults, "role", id) && GetRole(id); });
+    currentRope_ = read.Int("current_rope", [&](int id) { return InCatalogue(defaults, "rope", id) && GetRope(id); });
     for (Period period : {Period::Today, Period::Total}) {
         for (const StatRow& row : kStatTable) {
             if (!KeptIn(row, period)) continue;
             const std::size_t p = Index(period), s = static_cast<std::size_t>(row.stat);
             const std::string& path = ReportPath(period, row.stat);
             if (row.type == StatType::Amount)
-                amounts_[p][s] = read.Float(path);
+                amounts_[p][s] = read.Float(path, kNeverNegative);
             else
-                counts_[p][s] = read.Count(path);
+                counts_[p][s] = read.Count(path, kNeverNegative);
         }
     }
-    bgmVolume_ = read.Float("setting/bgm_volume");
-    soundVolume_ = read.Float("setting/sound_volume");
+    bgmVolume_ = read.Float("setting/bgm_volume", kVolume);
+    soundVolume_ = read.Float("setting/sound_volume", kVolume);
     return read.ok();
 }
 
@@ -487,6 +453,7 @@ eng::Routine GameSave::SaveRoutine() {
 
 void GameSave::WriteNow() {
     if (!writer_ || savingDisabled()) return;
+    CheckWrites();
     writer_->Submit(Serialize(*xml_, writer_->TakeSpareBuffer()));
     ++writeCount_;
     unsaved_ = false;

@@ -5,14 +5,17 @@
 // takes the snapshot (the document as text); a worker thread puts it on disk.
 //
 // A save that exists but cannot be read, or a broken one that cannot be kept aside, is never
-// overwritten: the game plays on from the template and saving stays off for the session.
+// overwritten: the game plays on from the template and saving stays off for the session. What
+// went wrong is kept for the player, whom a window above tells.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
@@ -43,6 +46,18 @@ struct SaveFileAccess {
         };
 };
 
+// Something the player must hear about the save file.
+struct SaveTrouble {
+    enum class Kind {
+        KeptAside,   // the save could not be read: it was moved aside and the game starts afresh
+        LeftAlone,   // the save could not be read, nor moved aside: it stays, and nothing is saved
+        NotWritten,  // the save cannot be written: this play's progress is not kept
+    };
+    Kind kind = Kind::KeptAside;
+    std::filesystem::path file;  // the kept copy, or the save left alone or not written
+    bool operator==(const SaveTrouble&) const = default;
+};
+
 class GameSave : public eng::Behaviour {
 public:
     static constexpr const char* TemplatePath = "Save/save";
@@ -66,6 +81,11 @@ public:
     // True when the file on disk must not be replaced (see the top); the reason is for the player.
     bool savingDisabled() const { return !savingDisabledReason_.empty(); }
     const std::string& savingDisabledReason() const { return savingDisabledReason_; }
+    // A trouble the player has not been told of yet, oldest first; each is given out once a
+    // launch. The first failed write is one (found at the next write or flush).
+    std::optional<SaveTrouble> TakeTrouble();
+    // Raised as a trouble is found, for whoever tells the player after the save opened.
+    eng::Event<> onTrouble;
 
     eng::Event<int> onCoinChanged;
     eng::Event<int> onDiamondChanged;
@@ -148,16 +168,19 @@ public:
 
 private:
     static std::size_t Index(Period p) { return p == Period::Today ? 0 : 1; }
-    // Reads every cached value; with a fallback document, a value that is missing or does not
-    // parse takes the fallback's value instead of failing.
-    bool GetValue(const pugi::xml_document* fallback);
+    // Reads every cached value, each in its range or else the template's (defaults); false when
+    // a value is missing or does not parse, unless repairUnreadable gives it the template's too.
+    bool GetValue(const pugi::xml_document& defaults, bool repairUnreadable);
     int CountAsInt(Period period, Stat stat) const;
     void SetAmount(Period period, Stat stat, float value);
     void SetCount(Period period, Stat stat, std::int64_t value);
-    void LoadXML(const std::string& templateText, const SaveFileAccess& access);
+    void LoadXML(const pugi::xml_document& defaults, const SaveFileAccess& access);
     // Keeps the unparsable file for a human to look at; saving goes off when it cannot be moved.
     void KeepAside(const std::string& why, const SaveFileAccess& access);
     void DisableSaving(const std::string& reason);
+    void Found(SaveTrouble trouble);
+    // The first failed write becomes a trouble.
+    void CheckWrites();
     void WriteNow();
     void SetLeaf(const char* path, const std::string& text);
     pugi::xml_node Child(const char* path) const;
@@ -178,6 +201,8 @@ private:
     bool unsaved_ = false;  // a change not yet in a snapshot
     int writeCount_ = 0;
     std::string savingDisabledReason_;
+    std::vector<SaveTrouble> untold_;
+    bool writeFailed_ = false;
     std::unique_ptr<eng::BackgroundWriter> writer_;
 };
 

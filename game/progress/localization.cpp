@@ -43,4 +43,11 @@ std::string Translate(const std::string& chineseKey) {
     return localization ? localization->GetText(chineseKey) : chineseKey;
 }
 
+std::string Translate(const std::string& chineseKey, std::string_view value) {
+    constexpr std::string_view kSlot = "{0}";
+    std::string text = Translate(chineseKey);
+    if (const auto slot = text.find(kSlot); slot != std::string::npos) text.replace(slot, kSlot.size(), value);
+    return text;
+}
+
 }  // namespace vs

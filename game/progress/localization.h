@@ -39,5 +39,7 @@ public:
 
 // GetText of the localisation when there is one, else the key.
 std::string Translate(const std::string& chineseKey);
+// The same, with the text's "{0}" filled in by value.
+std::string Translate(const std::string& chineseKey, std::string_view value);
 
 }  // namespace vs

@@ -12,6 +12,7 @@
 #include "game/ui/localization_widgets.h"
 #include "game/ui/menu/menu_components.h"
 #include "game/ui/notice_ui.h"
+#include "game/ui/save_notice.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_match_element.h"
 #include "game/ui/window_keys.h"
@@ -42,7 +43,8 @@ void LoadMatchItems(UIMatchElement& element, const Json& fields, TemplateContext
 }
 
 constexpr eng::FieldTable kUIManagerFields{ENG_FIELD(UIManager, uiCamera)};
-constexpr eng::FieldTable kNoticeFields{ENG_FIELD(NoticeUI, messageText), ENG_FIELD(NoticeUI, okButton)};
+constexpr eng::FieldTable kNoticeFields{ENG_FIELD(NoticeUI, messageText), ENG_FIELD(NoticeUI, detailText),
+                                        ENG_FIELD(NoticeUI, okButton)};
 
 }  // namespace
 
@@ -53,6 +55,7 @@ void RegisterUIWindows(eng::ComponentRegistry& registry) {
     registry.Register<UIMatchElement>("UIMatchElement", LoadMatchItems);
     RegisterEndOfRunWindows(registry);
     registry.Register<NoticeUI>("NoticeUI", kNoticeFields);
+    registry.Register<SaveNotice>("SaveNotice");
     RegisterMenuWindows(registry);
     registry.Register<WindowKeys>("WindowKeys");
 }

@@ -71,6 +71,7 @@ TEST_F(BackgroundWriterTest, FailureIsLoggedAtTheNextFlush) {
     writer.Submit("lost");
     writer.Flush();
     EXPECT_EQ(writer.writtenCount(), 0);
+    EXPECT_EQ(writer.failedCount(), 1) << "the owner can tell the player";
     ASSERT_EQ(log.lines().size(), 1u) << log.Text();
     EXPECT_NE(log.lines()[0].find("save.xml"), std::string::npos) << log.lines()[0];
 }

@@ -1,9 +1,11 @@
 #include "tests/support/game_harness.h"
 
 #include "app/resource_roots.h"
+#include "engine/platform/atomic_file.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/flow/game_manager.h"
+#include "game/progress/game_save.h"
 #include "game/swing/camera_control.h"
 
 namespace vs::testing {
@@ -18,6 +20,11 @@ GameHarness::GameHarness(GameOptions options, std::vector<eng::ScreenshotRequest
     config.resourceRoots = DefaultResourceRoots();
     config.platform.dataFolder = dataFolder_.path();
     config.screenshots = std::move(screenshots);
+    const std::filesystem::path save = dataFolder_.path() / GameSave::FileName;
+    if (!display.saveFile.empty() && !eng::WriteFileAtomically(save, display.saveFile)) {
+        error_ = "cannot write the save to boot with";
+        return;
+    }
     ok_ = engine_.Initialize(config, error_);
     if (!ok_) return;
     options.skipIntro = true;

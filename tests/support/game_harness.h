@@ -17,6 +17,8 @@ struct HarnessDisplay {
     std::string language;  // "zh" or "en"; empty: from the locale
     // Boot into the main menu with a new player's save; otherwise a quick-started run.
     bool mainMenu = false;
+    // What the data folder's save file holds as the game boots; empty: there is none.
+    std::string saveFile{};
 };
 
 class GameHarness {

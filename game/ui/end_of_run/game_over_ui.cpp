@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/render/picture_writer.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/template.h"
@@ -25,7 +26,9 @@
 #include "game/progress/localization.h"
 #include "game/progress/sound_manager.h"
 #include "game/ui/end_of_run/distance_figure.h"
+#include "game/ui/end_of_run/result_share.h"
 #include "game/ui/end_of_run/result_tip_ui.h"
+#include "game/ui/notice_ui.h"
 #include "game/ui/ui_manager.h"
 
 namespace vs {
@@ -46,12 +49,6 @@ void PlayButtonSound() {
     if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
 }
 
-std::string PlaceTip(int place) {
-    std::string tip = Translate(kPlaceTip);
-    if (const auto slot = tip.find("{0}"); slot != std::string::npos) tip.replace(slot, 3, std::to_string(place));
-    return tip;
-}
-
 // Belongs to no window: the tip comes whatever screen shows by then. The first announcement sets
 // the scene's delay utility up.
 void AnnouncePlaceLater(eng::Scene& scene, int delaySeconds, int place) {
@@ -60,7 +57,8 @@ void AnnouncePlaceLater(eng::Scene& scene, int delaySeconds, int place) {
     delay->AddListener(static_cast<float>(delaySeconds), [place] {
         UIManager* manager = UIManager::existing();
         eng::GameObject* window = manager ? manager->ShowTipUI(WindowName::ResultTipUI) : nullptr;
-        if (ResultTipUI* tip = window ? window->GetComponent<ResultTipUI>() : nullptr) tip->Show(PlaceTip(place));
+        ResultTipUI* tip = window ? window->GetComponent<ResultTipUI>() : nullptr;
+        if (tip) tip->Show(Translate(kPlaceTip, std::to_string(place)));
     });
 }
 
@@ -92,6 +90,8 @@ void GameOverUI::Start() {
 void GameOverUI::OnClose() {
     for (eng::Subscription& click : clicks_) click.Reset();
     restarted_.Reset();
+    // A share still being written when the run is left is no share: nothing is paid or told.
+    if (share_) StopRoutine(share_);
 }
 
 void GameOverUI::OnRunRestarted() {
@@ -215,9 +215,21 @@ void GameOverUI::PlayVideoCallback(bool isSuccess) {
 void GameOverUI::ShareButtonOnClick() {
     PlayButtonSound();
     eng::Button* button = shareButton.get();
-    if (!button || !button->gameObject().activeSelf()) return;
+    if (left_ || !button || !button->gameObject().activeSelf()) return;
     button->gameObject().SetActive(false);
-    if (GameManager* gm = GameManager::existing()) gm->ShareRunResult();
+    share_ = StartRoutine(Share(TakeSharePicture(scene())));
+}
+
+eng::Routine GameOverUI::Share(std::shared_ptr<const eng::PictureOutcome> picture) {
+    co_await eng::Until{[&picture] { return picture->done(); }};
+    GameManager* gm = GameManager::existing();
+    const bool paid = gm && gm->ShareRunResult(*picture);
+    if (!picture->written()) {
+        eng::Log::Warning("分享的图片没有写成: " + picture->problem());
+        // Nothing was shared: the player may try again.
+        if (eng::Button* button = shareButton.get()) button->gameObject().SetActive(true);
+    }
+    NoticeUI::Show(ShareMessage(*picture, paid), picture->file().string());
 }
 
 }  // namespace vs

@@ -2,7 +2,10 @@
 // The result window: the run's figures, the coins it pays (doubled by a rewarded video), a new
 // record celebrated and uploaded, the match place, and the way on to a restart or the menu. The
 // game controller decides the run's result as the window opens and commits it as it is left; the
-// window shows it and asks for the doubling and the share reward.
+// window shows it and asks for the doubling and the share reward. Share writes a picture of the
+// screen and says where; only a picture on disk is paid.
+#include <memory>
+
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -14,6 +17,7 @@ namespace eng {
 class Button;
 class GameObject;
 class Image;
+class PictureOutcome;
 class Text;
 }  // namespace eng
 
@@ -63,6 +67,8 @@ private:
     static void ReportFinishedLevel(bool isMatch);
     static void PlayInterstitialEveryFewRuns(int playCount);
     eng::Routine UploadScoreThenShowRanking(float distance);
+    // Once the picture is done: the share pays if it happened, and the notice says where it is.
+    eng::Routine Share(std::shared_ptr<const eng::PictureOutcome> picture);
     // The first way out leaves; a second one does nothing.
     bool Leave();
     void ShowRewardCoin();
@@ -72,6 +78,7 @@ private:
 
     eng::Subscription clicks_[4];
     eng::Subscription restarted_;
+    eng::RoutineHandle share_;
     bool left_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "game/progress/game_save.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 #include <sys/stat.h>
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -233,6 +236,11 @@ TEST_F(GameSaveTest, UnparsableFilesAreKeptAsideAndTheTemplateStarts) {
         EXPECT_NE(File().find("<root>"), std::string::npos);
         ASSERT_EQ(log.lines().size(), 1u) << log.Text();
         EXPECT_NE(log.lines()[0].find("kept as \""), std::string::npos) << log.lines()[0];
+        const std::optional<SaveTrouble> told = save.TakeTrouble();
+        ASSERT_TRUE(told) << "the player hears where the old file went";
+        EXPECT_EQ(told->kind, SaveTrouble::Kind::KeptAside);
+        EXPECT_EQ(eng::ReadFile(told->file), broken) << told->file;
+        EXPECT_EQ(save.TakeTrouble(), std::nullopt) << "once";
         Close(save);
     }
 }
@@ -250,6 +258,7 @@ TEST_F(GameSaveTest, BrokenFileThatCannotBeKeptAsideIsNotOverwritten) {
     ASSERT_EQ(log.lines().size(), 1u) << log.Text();
     EXPECT_EQ(log.lines()[0].find("kept as \""), std::string::npos) << "must not claim a copy: " << log.lines()[0];
     EXPECT_NE(log.lines()[0].find("could not be moved aside"), std::string::npos) << log.lines()[0];
+    EXPECT_EQ(save.TakeTrouble(), (SaveTrouble{SaveTrouble::Kind::LeftAlone, folder / "save.xml"}));
     save.SetCoin(9);
     Close(save);
     EXPECT_EQ(File(), broken);
@@ -285,10 +294,12 @@ TEST_F(GameSaveTest, UnreadableSaveIsNeverReplaced) {
         ASSERT_EQ(log.lines().size(), 1u) << log.Text();
         EXPECT_NE(log.lines()[0].find("without saving"), std::string::npos) << log.lines()[0];
         EXPECT_TRUE(save.firstEnter()) << "plays on from the template";
+        EXPECT_EQ(save.TakeTrouble(), (SaveTrouble{SaveTrouble::Kind::LeftAlone, file}));
         save.AddStat(Stat::Death, 1);
         save.SetCoin(3);
         game.Frame();
         EXPECT_EQ(save.writeCount(), 0);
+        EXPECT_EQ(save.TakeTrouble(), std::nullopt) << "told once, and no write failed: none was made";
         Close(save);
         const eng::FileContent after = eng::ReadFileContent(file);
         EXPECT_EQ(after.status, before.status);
@@ -296,6 +307,45 @@ TEST_F(GameSaveTest, UnreadableSaveIsNeverReplaced) {
         EXPECT_TRUE(KeptAside().empty());
     }
     EXPECT_EQ(eng::ReadFile(folder / "save.xml"), deaths) << "452 deaths still there";
+}
+
+// A save that cannot be written loses the play's progress: the player hears it once, whether the
+// first write fails at a fresh start or during play.
+TEST_F(GameSaveTest, ASaveThatCannotBeWrittenIsToldOnce) {
+    const std::filesystem::path gone = folder / "unmounted";
+    const struct {
+        const char* name;
+        bool savedBefore;  // the linked save exists at the start, and its folder goes during play
+    } cases[] = {{"a fresh start into a folder that is gone", false}, {"a folder that goes during play", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        if (c.savedBefore) {
+            const std::string saved = WithTotalDeaths("3");
+            std::filesystem::create_directories(gone);
+            ASSERT_TRUE(eng::WriteFileAtomically(gone / "save.xml", saved));
+        }
+        std::filesystem::create_symlink("unmounted/save.xml", folder / "save.xml");
+        GameSave& save = Open();
+        int raised = 0;
+        save.onTrouble.Subscribe([&] { ++raised; });
+        if (c.savedBefore) {
+            EXPECT_EQ(save.stat(Period::Total, Stat::Death), 3);
+            EXPECT_EQ(save.TakeTrouble(), std::nullopt) << "nothing went wrong yet";
+            std::filesystem::remove_all(gone);
+            save.SetCoin(5);
+            game.Frame();
+            save.Flush();
+            EXPECT_EQ(raised, 1);
+        }
+        EXPECT_EQ(save.TakeTrouble(), (SaveTrouble{SaveTrouble::Kind::NotWritten, folder / "save.xml"}));
+        save.SetCoin(6);
+        game.Frame();
+        save.Flush();
+        EXPECT_EQ(save.TakeTrouble(), std::nullopt) << "a second failed write is no news";
+        EXPECT_EQ(raised, c.savedBefore ? 1 : 0);
+        Close(save);
+    }
 }
 
 TEST_F(GameSaveTest, LinkedSaveWritesThroughTheLink) {
@@ -451,6 +501,140 @@ TEST_F(GameSaveTest, ChangeOfTheLastFrameIsWrittenWhenTheSceneCloses) {
         save.SetCoin(77);
     }  // the scene stops every routine, the pending write's too, before it destroys the objects
     EXPECT_NE(File().find("<coin>77</coin>"), std::string::npos);
+}
+
+// Every value the tests below look at, by name.
+std::map<std::string, double> Readings(const GameSave& save) {
+    return {
+        {"coin", save.coin()},
+        {"diamond", save.diamond()},
+        {"login", save.login()},
+        {"continuous_login", save.continuousLogin()},
+        {"current_role", save.currentRole()},
+        {"current_rope", save.currentRope()},
+        {"bgm_volume", save.bgmVolume()},
+        {"sound_volume", save.soundVolume()},
+        {"today death", save.stat(Period::Today, Stat::Death)},
+        {"total death", save.stat(Period::Total, Stat::Death)},
+        {"total distance", save.stat(Period::Total, Stat::Distance)},
+        {"map_1 best_distance", save.GetMapBestDistance(1)},
+        {"map_1 play_number", save.GetMapPlayNumber(1)},
+        {"mission_2 id", save.GetEverydayMissionId(2)},
+        {"role_0 owned", save.GetRole(0)},
+        {"rope_0 owned", save.GetRope(0)},
+    };
+}
+
+// A value out of its range costs that value, never the file: it reads as the template's, with one
+// line naming it, and every other value reads as it was saved.
+TEST_F(GameSaveTest, AValueOutOfItsRangeReadsAsTheTemplatesAndTheRestSurvives) {
+    {
+        GameSave& save = Open();
+        save.SetCoin(345);
+        save.SetDiamond(5);
+        save.SetLogin(4);
+        save.SetContinuousLogin(2);
+        save.SetRole(2, true);
+        save.SetCurrentRole(2);
+        save.SetRope(3, true);
+        save.SetCurrentRope(3);
+        // Owned, yet in no catalogue.
+        save.SetRole(9, true);
+        save.SetRope(7, true);
+        save.SetBgmVolume(0.25f);
+        save.SetSoundVolume(0.5f);
+        save.AddStat(Stat::Death, 7);
+        save.AddStat(Stat::Distance, 42.5);
+        save.SetMapBestDistance(1, 88);
+        save.AddMapPlayNumber(1, 3);
+        Close(save);
+    }
+    const std::string played = File();
+    std::map<std::string, double> saved;
+    {
+        GameSave& save = Open();
+        saved = Readings(save);
+        ASSERT_EQ(saved["coin"], 345);
+        ASSERT_EQ(saved["current_role"], 2);
+        ASSERT_EQ(saved["mission_2 id"], 2);
+        EXPECT_EQ(log.Text(), "");
+        Close(save);
+    }
+    const struct {
+        const char* from;
+        const char* to;
+        const char* after;  // where in the file the edit is
+        const char* named;  // in the log line
+        const char* reading;
+        double readsAs;
+    } cases[] = {
+        {"<coin>345</coin>", "<coin>-50</coin>", "", "\"coin\"", "coin", 0},
+        {"<diamond>5</diamond>", "<diamond>-1</diamond>", "", "\"diamond\"", "diamond", 0},
+        {"<login>4</login>", "<login>-3</login>", "", "\"login\"", "login", 0},
+        {"<continuous_login>2</continuous_login>", "<continuous_login>-2</continuous_login>", "",
+         "\"continuous_login\"", "continuous_login", 0},
+        {"<bgm_volume>0.25</bgm_volume>", "<bgm_volume>1.5</bgm_volume>", "", "\"setting/bgm_volume\"", "bgm_volume",
+         0.6f},
+        {"<sound_volume>0.5</sound_volume>", "<sound_volume>-0.2</sound_volume>", "", "\"setting/sound_volume\"",
+         "sound_volume", 1},
+        {"<current_role>2</current_role>", "<current_role>9</current_role>", "", "\"current_role\"", "current_role", 0},
+        {"<current_role>2</current_role>", "<current_role>4</current_role>", "", "\"current_role\"", "current_role", 0},
+        {"<current_role>2</current_role>", "<current_role>-1</current_role>", "", "\"current_role\"", "current_role",
+         0},
+        {"<current_rope>3</current_rope>", "<current_rope>7</current_rope>", "", "\"current_rope\"", "current_rope", 0},
+        {"<death>7</death>", "<death>-5</death>", "<total_report>", "\"total_report/death\"", "total death", 0},
+        {"<death>7</death>", "<death>-99999999999999999999</death>", "<today_report>", "\"today_report/death\"",
+         "today death", 0},
+        {"<distance>42.5</distance>", "<distance>-2.5</distance>", "<total_report>", "\"total_report/distance\"",
+         "total distance", 0},
+        {"best_distance=\"88\"", "best_distance=\"-10\"", "", "\"map/map_1@best_distance\"", "map_1 best_distance", 0},
+        {"best_distance=\"88\"", "best_distance=\"far\"", "", "\"map/map_1@best_distance\"", "map_1 best_distance",
+         0},
+        {"play_number=\"3\"", "play_number=\"-2\"", "", "\"map/map_1@play_number\"", "map_1 play_number", 0},
+        {"<mission_2 id=\"2\"", "<mission_2 id=\"-1\"", "", "\"everyday_mission/mission_2@id\"", "mission_2 id", 2},
+        {"<role_0>true</role_0>", "<role_0>false</role_0>", "", "\"role/role_0\"", "role_0 owned", 1},
+        {"<rope_0>true</rope_0>", "<rope_0>no</rope_0>", "", "\"rope/rope_0\"", "rope_0 owned", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        SetUp();
+        std::string bad = played;
+        const auto at = bad.find(c.from, bad.find(c.after));
+        ASSERT_NE(at, std::string::npos);
+        WriteFile(bad.replace(at, std::string_view(c.from).size(), c.to));
+        GameSave& save = Open();
+        std::map<std::string, double> expected = saved;
+        expected[c.reading] = c.readsAs;
+        EXPECT_EQ(Readings(save), expected);
+        EXPECT_EQ(log.lines().size(), 1u) << log.Text();
+        EXPECT_NE(log.Text().find(c.named), std::string::npos) << log.Text();
+        EXPECT_TRUE(KeptAside().empty());
+        EXPECT_FALSE(save.savingDisabled());
+        Close(save);
+    }
+}
+
+// The save's template is the catalogue the save checks role and rope ids against.
+TEST_F(GameSaveTest, TheTemplateListsEveryRoleAndRopeOfTheCatalogues) {
+    const auto catalogue = [](const char* name) {
+        const std::string text =
+            eng::ReadFile(std::filesystem::path(VINESWING_RESOURCES) / "Config" / (std::string(name) + ".json"))
+                .value_or("");
+        const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+        std::vector<std::string> ids;
+        for (const auto& item : json["data"]) ids.push_back(item["id"].dump());
+        return ids;
+    };
+    const auto listed = [](const char* list, const char* prefix) {
+        pugi::xml_document doc;
+        doc.load_string(TemplateText().c_str());
+        std::vector<std::string> ids;
+        for (const pugi::xml_node entry : doc.child("root").child(list).children())
+            ids.push_back(std::string(entry.name()).substr(std::string_view(prefix).size()));
+        return ids;
+    };
+    EXPECT_EQ(listed("role", "role_"), catalogue("RoleConfig"));
+    EXPECT_EQ(listed("rope", "rope_"), catalogue("RopeConfig"));
 }
 
 TEST_F(GameSaveTest, LeafThatStillDoesNotParseTakesTheTemplateValue) {

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/platform/atomic_file.h"
+#include "engine/render/image_file.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,11 +24,16 @@
 #include "game/ui/end_of_run/result_tip_ui.h"
 #include "game/ui/end_of_run/revive_ui.h"
 #include "game/ui/localization_text.h"
+#include "game/ui/notice_ui.h"
+#include "game/ui/window_motion.h"
 #include "tests/game/ui/end_of_run/end_of_run_fixture.h"
 #include "tests/support/log_capture.h"
 
 namespace vs::testing {
 namespace {
+
+// A window has popped in and is at rest.
+constexpr int kPopInFrames = static_cast<int>(WindowMotion::kPopInSeconds * kFramesPerSecond) + 2;
 
 class GameOverWindowTest : public EndOfRunTest {
 protected:
@@ -57,6 +67,15 @@ protected:
     static std::string Title(const GameOverUI& window) {
         const auto* title = dynamic_cast<const LocalizationText*>(window.titletext.get());
         return title ? title->key() : "";
+    }
+    // Steps frames until a notice is on top; the picture is written on a worker, at the machine's pace.
+    NoticeUI* WaitForNotice() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Top<NoticeUI>() && std::chrono::steady_clock::now() < deadline) {
+            game.Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return Top<NoticeUI>();
     }
     bool Logged(const std::string& line) const { return log.Text().find(line) != std::string::npos; }
     static bool Shown(const eng::GameObject* object) { return object && object->activeInHierarchy(); }
@@ -180,15 +199,87 @@ TEST_F(GameOverWindowTest, ARestartFromElsewherePaysAndClosesTheWindow) {
     EXPECT_FALSE(OnStack(result));
 }
 
-TEST_F(GameOverWindowTest, ShareAddsTwentyCoinsOnceAndHidesItself) {
+// Share writes a picture of the screen showing the result (a headless run: into its data folder),
+// says where, and only then pays, once.
+TEST_F(GameOverWindowTest, ShareWritesAPictureOfTheResultSaysWhereAndThenPaysOnce) {
+    GameOverUI* result = EndRunAt(10);
+    ASSERT_NE(result, nullptr);
+    game.Step(kPopInFrames);
+    const int coins = save->coin();
+    Press(result->shareButton.get());
+    EXPECT_FALSE(Shown(result->shareButton.get()));
+    NoticeUI* notice = WaitForNotice();
+    ASSERT_NE(notice, nullptr) << "the player hears where the picture is";
+    EXPECT_EQ(notice->messageText->text(), "结果图片已保存到下面的位置。\n分享奖励：20 金币");
+    const std::filesystem::path picture = notice->detailText->text();
+    EXPECT_EQ(picture.parent_path(), game.dataFolder() / "Pictures");
+    EXPECT_TRUE(picture.filename().string().starts_with("vineswing-")) << picture;
+    EXPECT_EQ(picture.extension(), ".png");
+    const eng::SurfacePtr written = eng::DecodeImageFile(picture);
+    ASSERT_NE(written, nullptr) << "a whole PNG file: " << picture;
+    EXPECT_EQ(written->w, 1920);
+    EXPECT_EQ(written->h, 1080);
+    const eng::SurfacePtr pixels(SDL_ConvertSurfaceFormat(written.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_Color panel{};
+    constexpr int kBetweenTheButtons[] = {955, 890};  // top-left origin
+    const Uint32 value =
+        static_cast<const Uint32*>(pixels->pixels)[kBetweenTheButtons[1] * pixels->w + kBetweenTheButtons[0]];
+    SDL_GetRGB(value, pixels->format, &panel.r, &panel.g, &panel.b);
+    EXPECT_TRUE(panel.r > 235 && panel.g > 215 && panel.b < 220)
+        << "the result window's cream panel, got " << int(panel.r) << "," << int(panel.g) << "," << int(panel.b);
+    EXPECT_EQ(save->coin(), coins + GameOverUI::ShareReward);
+
+    Press(notice->okButton.get());
+    EXPECT_EQ(Top<GameOverUI>(), result);
+    result->ShareButtonOnClick();
+    game.Step(3);
+    EXPECT_EQ(save->coin(), coins + GameOverUI::ShareReward) << "shared once";
+    EXPECT_EQ(Top<GameOverUI>(), result);
+}
+
+// A share that did not happen is no share: it pays nothing, says so, and may be tried again.
+TEST_F(GameOverWindowTest, APictureThatCannotBeWrittenIsNoShare) {
+    ASSERT_TRUE(eng::WriteFileAtomically(game.dataFolder() / "Pictures", "a file where the folder should be"));
     GameOverUI* result = EndRunAt(10);
     ASSERT_NE(result, nullptr);
     const int coins = save->coin();
     Press(result->shareButton.get());
-    EXPECT_EQ(save->coin(), coins + GameOverUI::ShareReward);
-    EXPECT_FALSE(Shown(result->shareButton.get()));
+    NoticeUI* notice = WaitForNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->messageText->text(), "结果图片无法保存到下面的位置。\n没有分享，也没有奖励。");
+    EXPECT_EQ(std::filesystem::path(notice->detailText->text()).parent_path(), game.dataFolder() / "Pictures");
+    EXPECT_EQ(save->coin(), coins);
+    EXPECT_TRUE(Shown(result->shareButton.get())) << "nothing was shared";
+    EXPECT_TRUE(Logged("分享的图片没有写成")) << log.Text();
+    Press(notice->okButton.get());
+    EXPECT_FALSE(gm->runResult()->shared);
+}
+
+// Left before its picture is written, a share pays nothing and tells nothing over the next run.
+TEST_F(GameOverWindowTest, ARunLeftWhileItsPictureIsWrittenPaysNoShareAndTellsNothing) {
+    GameOverUI* result = EndRunAt(57);
+    ASSERT_NE(result, nullptr);
+    const int coins = save->coin();
+    const std::filesystem::path pictures = game.dataFolder() / "Pictures";
     result->ShareButtonOnClick();
-    EXPECT_EQ(save->coin(), coins + GameOverUI::ShareReward);
+    result->RestartButtonOnClick();
+    game.Step(1);  // the frame the picture is taken of
+    // The picture is written while the window still fades out.
+    const auto written = [&pictures] {
+        std::error_code none;
+        for (const auto& entry : std::filesystem::directory_iterator(pictures, none)) {
+            if (entry.path().extension() == ".png") return true;  // renamed into place, whole
+        }
+        return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!written() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(written());
+    game.Step(kFadeOutFrames + 3);
+    EXPECT_EQ(Top<NoticeUI>(), nullptr) << "the next run is not covered";
+    EXPECT_EQ(save->coin(), coins + 6) << "the run's coins, and no share reward";
 }
 
 TEST_F(GameOverWindowTest, WithoutAVideoTheDoubleButtonDoesNothing) {
@@ -246,7 +337,12 @@ TEST_F(GameOverWindowTest, EachRunOutcomeIsCommittedToTheSaveOnce) {
         }
         ASSERT_NE(result, nullptr);
         if (o.doubled) result->PlayVideoCallback(true);
-        if (o.shared) Press(result->shareButton.get());
+        if (o.shared) {
+            Press(result->shareButton.get());
+            const NoticeUI* told = WaitForNotice();
+            ASSERT_NE(told, nullptr);
+            Press(told->okButton.get());
+        }
         Press(o.exit == Exit::Restart ? result->restartButton.get() : result->returnMainMenuButton.get());
         // Leaving again, and the menu from elsewhere, add nothing more.
         result->ReturnMainMenuButtonOnClick();
