@@ -14,6 +14,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/devtools/session_tally.h"
@@ -220,6 +221,31 @@ TEST_F(MenuScenarioTest, WithEveryMapOpenTheMatchButtonStartsAMatch) {
     Press(menu->aiModeButton.get());
     EXPECT_TRUE(gm->isAIMode());
     EXPECT_EQ(Top()->name(), WindowName::GameUI) << "no tutorial in a match";
+}
+
+TEST_F(MenuScenarioTest, BuyingTheLastShutMapOpensTheMatchAtOnce) {
+    save->SetMapCoinUnlock(static_cast<int>(MapType::Desert), true);
+    save->SetCoin(1500);
+    ReopenMenu();
+    MainMenuUI* menu = TopAs<MainMenuUI>();
+    ASSERT_NE(menu, nullptr);
+    const eng::Image* face = menu->aiModeButton->gameObject().GetComponent<eng::Image>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->sprite, menu->graySprite) << "shut while the cavern is";
+    SelectSceneButton* cavern = menu->cavernButton.get();
+    Press(cavern->unlockButton.get());
+    save->SetCoin(1500);  // the character hanging by the menu may have touched a coin meanwhile
+    Press(cavern->unlockButton.get());
+    ASSERT_TRUE(cavern->isUnlock());
+
+    EXPECT_EQ(TopAs<MainMenuUI>(), menu) << "the same menu, not opened again";
+    EXPECT_TRUE(menu->aiModeButton->IsInteractable());
+    EXPECT_FALSE(menu->lockIcon->activeSelf());
+    EXPECT_NE(face->sprite, menu->graySprite);
+    EXPECT_NE(face->sprite, nullptr);
+    Press(menu->aiModeButton.get());
+    EXPECT_TRUE(gm->isAIMode());
+    EXPECT_EQ(Top()->name(), WindowName::GameUI);
 }
 
 // Presses a key in the frame, before the window stack reads the keyboard.
