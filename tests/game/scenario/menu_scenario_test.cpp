@@ -28,6 +28,7 @@
 #include "game/ui/menu/screen_rects.h"
 #include "game/ui/menu/select_scene_button.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/collision/coin.h"
 #include "tests/support/game_harness.h"
 
 namespace vs::testing {
@@ -157,6 +158,22 @@ TEST_F(MenuScenarioTest, TheTutorialFreezesAtEachStepAndIsSavedAsDoneAtTheEnd) {
     EXPECT_FALSE(gm->isPause()) << "the run goes on";
 }
 
+// The character hangs and swings by the menu among the first coins of the map: until a run
+// starts, none of them is collected.
+TEST_F(MenuScenarioTest, TheSceneBehindTheMenuCollectsNothing) {
+    const auto liveCoins = [this] {
+        int live = 0;
+        for (const auto& object : game.scene().objects()) live += object->GetComponent<Coin>() && !object->isDestroying();
+        return live;
+    };
+    const int coins = liveCoins();
+    ASSERT_GT(coins, 0);
+    game.Step(20 * 60);
+    EXPECT_EQ(save->coin(), 0);
+    EXPECT_EQ(liveCoins(), coins);
+    EXPECT_FALSE(gm->isGaming());
+}
+
 TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithoutARun) {
     save->SetCoin(1500);
     ReopenMenu();
@@ -174,7 +191,6 @@ TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithout
     EXPECT_FALSE(cavern->isUnlock());
 
     Press(cavern->unlockButton.get());
-    save->SetCoin(1500);  // the character hanging by the menu may have touched a coin meanwhile
     Press(cavern->unlockButton.get());
     EXPECT_EQ(save->coin(), 0);
     EXPECT_TRUE(cavern->isUnlock());
@@ -194,7 +210,6 @@ TEST_F(MenuScenarioTest, ACardSellsItsMapAtThePriceItShowsThoughTheCatalogueIsRe
     gm->mapConfig = std::move(reloaded);  // the entries the card was built from are gone
 
     Press(cavern->unlockButton.get());
-    save->SetCoin(1500);
     Press(cavern->unlockButton.get());
     EXPECT_TRUE(cavern->isUnlock());
     EXPECT_EQ(save->coin(), 0);
@@ -234,7 +249,6 @@ TEST_F(MenuScenarioTest, BuyingTheLastShutMapOpensTheMatchAtOnce) {
     ASSERT_EQ(face->sprite, menu->graySprite) << "shut while the cavern is";
     SelectSceneButton* cavern = menu->cavernButton.get();
     Press(cavern->unlockButton.get());
-    save->SetCoin(1500);  // the character hanging by the menu may have touched a coin meanwhile
     Press(cavern->unlockButton.get());
     ASSERT_TRUE(cavern->isUnlock());
 
