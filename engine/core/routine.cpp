@@ -64,7 +64,9 @@ Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(const 
 
 Routine::promise_type::WaitAwaiter Routine::promise_type::await_transform(Routine&& nested) {
     RoutineHandle child = state->scheduler->Start(std::move(nested), state->owner);
-    return await_transform(child);
+    const WaitAwaiter wait = await_transform(child);
+    state->waitsForNested = !wait.ready;
+    return wait;
 }
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
@@ -88,6 +90,7 @@ void RoutineScheduler::RunUntilSuspended(RoutineState& state) {
     state.wait = RoutineWait::None;
     state.condition = nullptr;
     state.waitFor.reset();
+    state.waitsForNested = false;
     state.running = true;
     state.coroutine.resume();
     state.running = false;
@@ -102,6 +105,7 @@ void RoutineScheduler::Finish(RoutineState& state) {
     if (state.finished) return;
     state.finished = true;
     state.condition = nullptr;
+    if (auto nested = state.waitsForNested ? state.waitFor.lock() : nullptr) Finish(*nested);
     if (state.coroutine) {
         state.coroutine.destroy();
         state.coroutine = {};

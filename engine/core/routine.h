@@ -8,7 +8,7 @@
 // once per frame, after Update, when its wait is over. Awaitable: NextFrame, Seconds (scaled game
 // time), RealSeconds, Until(condition), a RoutineHandle (waits for that routine's end) or a Routine
 // (started with the same owner, then waited for). Stopping it, or disabling or destroying its owner,
-// ends it.
+// ends it, and the routine it nested and waits for with it.
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -86,6 +86,8 @@ struct RoutineState {
     double waitUntil = 0;  // game or real time
     std::function<bool()> condition;
     std::weak_ptr<RoutineState> waitFor;
+    // waitFor is a routine this one started nested: it ends with this one.
+    bool waitsForNested = false;
     bool running = false;
     bool finished = false;
     bool stopRequested = false;

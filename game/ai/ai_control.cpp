@@ -55,7 +55,9 @@ void AIControl::OnDestroy() {
 }
 
 // It leaves its start rope as the player does: pushed to the same speed, with the swing boost.
+// A later start of the same match is the player's revival: the opponent races on as it was.
 void AIControl::OnGameStart() {
+    if (hasStarted_) return;
     hasStarted_ = true;
     if (AIPhysx* body = physx.get()) body->PushOff();
     SetToggle(AIParameter::start);

@@ -59,6 +59,7 @@ public:
     // Shoots the rope at a world point; false when nothing hookable lies there or it takes no rope.
     bool Launch(eng::Vec2 pos);
     void Sprint(bool isStart);
+    // The controller's onStart: the first one begins its match and pushes it off its start rope.
     void OnGameStart();
     // Hangs it on its rope from the start anchor, as the player of a new map hangs. Its spawner
     // calls it at once: the physics of the next frame runs before its first frame.

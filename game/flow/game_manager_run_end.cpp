@@ -134,6 +134,8 @@ void GameManager::RestartCallback() {
 }
 
 void GameManager::ReturnToMainMenu() {
+    // A start still seeking opponents or waiting for its tap would begin the run behind the menu.
+    if (startRoutine_) StopRoutine(startRoutine_);
     isPause_ = true;
     isWaiting_ = true;
     SetTouchPursuer(false);

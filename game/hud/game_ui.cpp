@@ -94,14 +94,13 @@ void GameUI::CoinListen(int coins) {
 void GameUI::SetSpecialThing(int count) {
     SpecialThingController* meter = thingController.get();
     if (!meter) return;
+    // The meter is full only while the sprint its third pepper started runs, when the sprint
+    // button could do nothing: the button is never offered.
     if (count != 0) {
         meter->Add();
     } else {
         meter->MakeZero();
     }
-    // The full meter offers the sprint (the third pepper starts one at once); the sprint's end
-    // and a cleared meter take the offer back.
-    ShowSprintButton(meter->currentNumber() == SpecialThingController::TargetNumber);
 }
 
 void GameUI::SetSnail(int count) {

@@ -103,7 +103,8 @@ LinkableElement* PlayerControl::GetLinkableElement(eng::Transform* trans) {
 
 void PlayerControl::OnTriggerEnter2D(eng::Collider2D& other) {
     GameManager* gm = GameManager::existing();
-    if (!gm || gm->isDead() || gm->isWaiting()) return;
+    // The character by the main menu, or on its start rope before the run, touches nothing.
+    if (!gm || !gm->isGaming() || gm->isDead() || gm->isWaiting()) return;
     if ((boundaryMask & (1 << other.gameObject().layer())) != 0) {
         ContactBoundary(other);
         return;

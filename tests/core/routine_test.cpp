@@ -127,6 +127,34 @@ TEST_F(RoutineTest, StopFromInsideItselfEndsAtTheNextWait) {
     EXPECT_FALSE(self);
 }
 
+// A nested routine is part of the one that awaits it; a routine awaited by its handle is not.
+TEST_F(RoutineTest, StoppingARoutineStopsWhatItNestsButNotWhatItWaitsForByHandle) {
+    int ticks = 0;
+    auto forever = [](int& ticks) -> Routine {
+        for (;;) {
+            ++ticks;
+            co_await NextFrame{};
+        }
+    };
+    auto middle = [forever](int& ticks) -> Routine { co_await forever(ticks); };
+    auto outer = [middle](int& ticks) -> Routine { co_await middle(ticks); };
+    RoutineHandle nesting = owner.StartRoutine(outer(ticks));
+    Frame();
+    owner.StopRoutine(nesting);
+    const int atStop = ticks;
+    Frame();
+    Frame();
+    EXPECT_EQ(ticks, atStop) << "the routine nested two deep ended with the outer one";
+
+    int apart = 0;
+    RoutineHandle other = owner.StartRoutine(forever(apart));
+    auto waiter = [](const RoutineHandle& other) -> Routine { co_await other; };
+    RoutineHandle waiting = owner.StartRoutine(waiter(other));
+    owner.StopRoutine(waiting);
+    Frame();
+    EXPECT_TRUE(other) << "a routine started on its own outlives one that waited for it";
+}
+
 TEST_F(RoutineTest, InactiveOwnerCannotStartRoutines) {
     host.SetActive(false);
     auto r = []() -> Routine { co_return; };

@@ -47,7 +47,13 @@ void MainMenuUI::Start() {
     const MapType maps[] = {MapType::Forest, MapType::Desert, MapType::Cavern};
     const eng::Ref<SelectSceneButton>* cards[] = {&forestButton, &desertButton, &cavernButton};
     for (int i = 0; i < 3; ++i) {
-        if (SelectSceneButton* card = cards[i]->get()) card->Init(maps[i]);
+        SelectSceneButton* card = cards[i]->get();
+        if (!card) continue;
+        card->Init(maps[i]);
+        unlocked_[i] = card->onUnlocked.Listen([this] { LockMatchUnlessEveryMapIsOpen(); });
+    }
+    if (const eng::Button* button = aiModeButton.get()) {
+        if (const auto* image = button->gameObject().GetComponent<eng::Image>()) matchSprite_ = image->sprite;
     }
     LockMatchUnlessEveryMapIsOpen();
     if (GameSave* save = GameSave::existing()) {
@@ -62,6 +68,7 @@ void MainMenuUI::Start() {
 void MainMenuUI::OnClose() {
     closed_ = true;
     for (eng::Subscription& click : clicks_) click.Reset();
+    for (eng::Subscription& unlocked : unlocked_) unlocked.Reset();
     coinChanged_.Reset();
 }
 
@@ -101,9 +108,10 @@ void MainMenuUI::LockMatchUnlessEveryMapIsOpen() {
     }
     if (eng::GameObject* lock = lockIcon.get()) lock->SetActive(!allOpen);
     eng::Button* button = aiModeButton.get();
-    if (!button || allOpen) return;
-    button->interactable = false;
-    if (auto* image = button->gameObject().GetComponent<eng::Image>(); image && graySprite) image->sprite = graySprite;
+    if (!button) return;
+    button->interactable = allOpen;
+    const auto& face = allOpen ? matchSprite_ : graySprite;
+    if (auto* image = button->gameObject().GetComponent<eng::Image>(); image && face) image->sprite = face;
 }
 
 void MainMenuUI::ShowCoins(int coins) {

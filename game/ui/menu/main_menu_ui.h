@@ -60,12 +60,17 @@ public:
 
 private:
     void WireButtons();
+    // The match button responds, and shows its own face, only while every map is open.
     void LockMatchUnlessEveryMapIsOpen();
     void ShowFirstVisitGuide();
     void AskForRatingOnce();
     void ShowCoins(int coins);
 
     eng::Subscription clicks_[8];
+    // A card bought while the menu is open may be the last map shut.
+    eng::Subscription unlocked_[3];
+    // The match button's face while it responds, as the template gave it.
+    std::shared_ptr<const eng::Sprite> matchSprite_;
     eng::Subscription coinChanged_;
     bool closed_ = false;
 };

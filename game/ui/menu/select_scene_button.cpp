@@ -109,7 +109,9 @@ void SelectSceneButton::UnlockOnClick() {
         ShowConfirming(true);
         return;
     }
-    if (BuyMap(*data, *save)) ShowUnlocked(true);
+    if (!BuyMap(*data, *save)) return;
+    ShowUnlocked(true);
+    onUnlocked.Raise();
 }
 
 }  // namespace vs

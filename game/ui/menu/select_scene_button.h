@@ -42,6 +42,8 @@ public:
 
     // Raised when an open card is tapped, before the run starts (the first-visit guide ends here).
     eng::Event<> onClick;
+    // Raised when the player buys the card's map.
+    eng::Event<> onUnlocked;
 
     void Init(MapType mapType);
     void ButtonOnClick();

@@ -10,6 +10,7 @@ namespace vs {
 bool CollisionElement::PickupGateOpen(const eng::Collider2D& other) {
     const GameManager* gm = GameManager::existing();
     if (!gm) return true;
+    if (!gm->isGaming()) return false;
     if (!gm->isAIMode()) return !gm->isDead() && !gm->isTouchPursuer();
     const eng::GameObject* player = gm->player().get();
     const bool fromPlayer = player && other.transform().IsChildOf(player->transform());
@@ -18,7 +19,7 @@ bool CollisionElement::PickupGateOpen(const eng::Collider2D& other) {
 
 bool CollisionElement::SnailGateOpen() {
     const GameManager* gm = GameManager::existing();
-    return !gm || (!gm->isDead() && !gm->isTouchPursuer());
+    return !gm || (gm->isGaming() && !gm->isDead() && !gm->isTouchPursuer());
 }
 
 bool CollisionElement::WorldRuns() {

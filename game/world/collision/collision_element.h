@@ -19,10 +19,11 @@ public:
     std::shared_ptr<eng::Template> effect;
 
 protected:
-    // The contact gate of coins, peppers, bullets and the flag: alone, nothing reacts once the
-    // player died or was caught; in a match, only the caught player's own touches are ignored.
+    // The contact gate of coins, peppers, bullets and the flag: nothing reacts before a run has
+    // started (the scene behind the main menu lives); alone, nothing reacts once the player died
+    // or was caught; in a match, only the caught player's own touches are ignored.
     static bool PickupGateOpen(const eng::Collider2D& other);
-    // Snails: nothing reacts once the player died or was caught, in every mode.
+    // Snails: nothing reacts before a run has started, nor once the player died or was caught.
     static bool SnailGateOpen();
     void SpawnEffect() const;
     // Per-frame work runs only while the world runs.

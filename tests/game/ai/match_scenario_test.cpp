@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "game/ai/ai_control.h"
 #include "game/ai/ai_match.h"
+#include "game/ai/ai_physx.h"
 #include "game/ai/ai_player_state_machine.h"
 #include "game/ai/ai_rope.h"
 #include "game/devtools/match_tally.h"
@@ -137,6 +138,39 @@ TEST_F(MatchScenarioTest, ARestartedMatchKeepsTheTreesOfItsStart) {
         if (building && !object->isDestroying() && object->transform().position().x < 30) ++nearStart;
     }
     EXPECT_GE(nearStart, 3) << "trees between 0 and 30";
+}
+
+// Only the match's own start sends the opponents off their start ropes; a revival of the player
+// leaves them racing as they were.
+TEST_F(MatchScenarioTest, ARevivalOfThePlayerLeavesTheRacingOpponentsAlone) {
+    std::vector<eng::Vec2> before, after;
+    const auto velocities = [this](std::vector<eng::Vec2>& into) {
+        into.clear();
+        for (const auto& opponent : MatchOpponents(game.scene())) into.push_back(opponent->physx->velocity());
+    };
+    // Subscribed before the opponents come, this runs before theirs; the other runs after.
+    const eng::Subscription first = gm->onStart.Listen([&] { velocities(before); });
+    ASSERT_EQ(SeekOpponents().size(), 3u);
+    const eng::Subscription last = gm->onStart.Listen([&] { velocities(after); });
+    for (int frame = 0; frame < 10 * kFramesPerSecond && !gm->isGaming(); ++frame) game.Step();
+    ASSERT_TRUE(gm->isGaming());
+    game.Step(2 * kFramesPerSecond);
+    eng::Scene::ActivePart<PlayerPhysx>()->SetPosition({gm->playerTrans()->position().x, 0.3f});
+    game.Step(3);
+    ASSERT_TRUE(gm->isDead());
+    gm->Revive();
+    before.clear();
+    for (int frame = 0; frame < 10 * kFramesPerSecond && before.empty(); ++frame) {
+        if (frame % kFramesPerSecond == 0) game.TapScreen({960, 540});  // the revival waits for a tap
+        game.Step();
+    }
+    ASSERT_EQ(before.size(), 3u) << "the revival started again";
+    ASSERT_EQ(after.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (MatchOpponents(game.scene())[i]->isDead) continue;
+        EXPECT_EQ(after[i].x, before[i].x) << "opponent " << i;
+        EXPECT_EQ(after[i].y, before[i].y) << "opponent " << i;
+    }
 }
 
 TEST_F(MatchScenarioTest, TheCameraSwitchFollowsEachOpponentThenThePlayer) {

@@ -131,11 +131,13 @@ TEST_F(GameUITest, TheSlowButtonIsRefusedToTheFallenTheCaughtAndTheSlowed) {
     }
 }
 
-TEST_F(GameUITest, TheSprintButtonIsOfferedByTheFullMeterAndTakenBackAtTheSprintsEnd) {
+// The third pepper sprints at once and the sprint's end empties the meter, so a press of the
+// sprint button could never start one: it is never shown.
+TEST_F(GameUITest, TheSprintButtonNeverShowsForThePepperMeterSprintsByItself) {
     struct Step {
         const char* what;
         int peppers;  // the controller's count handed to the HUD; -1: the sprint ends
-        bool shown;
+        bool sprinting;
     };
     const Step steps[] = {{"no pepper", 0, false},      {"one pepper", 1, false},  {"two peppers", 2, false},
                           {"the third", 3, true},       {"sprint over", -1, false}, {"one again", 1, false},
@@ -147,7 +149,8 @@ TEST_F(GameUITest, TheSprintButtonIsOfferedByTheFullMeterAndTakenBackAtTheSprint
         } else {
             hud->SetSpecialThing(step.peppers);
         }
-        EXPECT_EQ(Shown(hud->sprintButton.get()), step.shown) << step.what;
+        EXPECT_EQ(eng::Scene::ActivePart<PlayerPhysx>()->isSprinting(), step.sprinting) << step.what;
+        EXPECT_FALSE(Shown(hud->sprintButton.get())) << step.what;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/devtools/session_tally.h"
@@ -26,6 +27,7 @@
 #include "game/ui/menu/screen_rects.h"
 #include "game/ui/menu/select_scene_button.h"
 #include "game/ui/ui_manager.h"
+#include "game/world/collision/coin.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/key_press.h"
 
@@ -156,6 +158,22 @@ TEST_F(MenuScenarioTest, TheTutorialFreezesAtEachStepAndIsSavedAsDoneAtTheEnd) {
     EXPECT_FALSE(gm->isPause()) << "the run goes on";
 }
 
+// The character hangs and swings by the menu among the first coins of the map: until a run
+// starts, none of them is collected.
+TEST_F(MenuScenarioTest, TheSceneBehindTheMenuCollectsNothing) {
+    const auto liveCoins = [this] {
+        int live = 0;
+        for (const auto& object : game.scene().objects()) live += object->GetComponent<Coin>() && !object->isDestroying();
+        return live;
+    };
+    const int coins = liveCoins();
+    ASSERT_GT(coins, 0);
+    game.Step(20 * 60);
+    EXPECT_EQ(save->coin(), 0);
+    EXPECT_EQ(liveCoins(), coins);
+    EXPECT_FALSE(gm->isGaming());
+}
+
 TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithoutARun) {
     save->SetCoin(1500);
     ReopenMenu();
@@ -173,7 +191,6 @@ TEST_F(MenuScenarioTest, BuyingAMapWithExactlyItsPriceAsksOnceThenOpensItWithout
     EXPECT_FALSE(cavern->isUnlock());
 
     Press(cavern->unlockButton.get());
-    save->SetCoin(1500);  // the character hanging by the menu may have touched a coin meanwhile
     Press(cavern->unlockButton.get());
     EXPECT_EQ(save->coin(), 0);
     EXPECT_TRUE(cavern->isUnlock());
@@ -193,7 +210,6 @@ TEST_F(MenuScenarioTest, ACardSellsItsMapAtThePriceItShowsThoughTheCatalogueIsRe
     gm->mapConfig = std::move(reloaded);  // the entries the card was built from are gone
 
     Press(cavern->unlockButton.get());
-    save->SetCoin(1500);
     Press(cavern->unlockButton.get());
     EXPECT_TRUE(cavern->isUnlock());
     EXPECT_EQ(save->coin(), 0);
@@ -220,6 +236,30 @@ TEST_F(MenuScenarioTest, WithEveryMapOpenTheMatchButtonStartsAMatch) {
     Press(menu->aiModeButton.get());
     EXPECT_TRUE(gm->isAIMode());
     EXPECT_EQ(Top()->name(), WindowName::GameUI) << "no tutorial in a match";
+}
+
+TEST_F(MenuScenarioTest, BuyingTheLastShutMapOpensTheMatchAtOnce) {
+    save->SetMapCoinUnlock(static_cast<int>(MapType::Desert), true);
+    save->SetCoin(1500);
+    ReopenMenu();
+    MainMenuUI* menu = TopAs<MainMenuUI>();
+    ASSERT_NE(menu, nullptr);
+    const eng::Image* face = menu->aiModeButton->gameObject().GetComponent<eng::Image>();
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->sprite, menu->graySprite) << "shut while the cavern is";
+    SelectSceneButton* cavern = menu->cavernButton.get();
+    Press(cavern->unlockButton.get());
+    Press(cavern->unlockButton.get());
+    ASSERT_TRUE(cavern->isUnlock());
+
+    EXPECT_EQ(TopAs<MainMenuUI>(), menu) << "the same menu, not opened again";
+    EXPECT_TRUE(menu->aiModeButton->IsInteractable());
+    EXPECT_FALSE(menu->lockIcon->activeSelf());
+    EXPECT_NE(face->sprite, menu->graySprite);
+    EXPECT_NE(face->sprite, nullptr);
+    Press(menu->aiModeButton.get());
+    EXPECT_TRUE(gm->isAIMode());
+    EXPECT_EQ(Top()->name(), WindowName::GameUI);
 }
 
 TEST(WindowKeysScenarioTest, EscAndALostFocusPauseARunAndEscGoesOnFromThePause) {
