@@ -6,10 +6,7 @@
 
 namespace vs {
 
-const RunResult& RunLedger::Finish(RunResult result) {
-    if (!result_) result_ = result;
-    return *result_;
-}
+const RunResult& RunLedger::Finish(RunResult result) { return result_.emplace(result); }
 
 bool RunLedger::DoubleCoins() {
     if (!result_ || result_->doubled) return false;

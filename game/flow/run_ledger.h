@@ -16,7 +16,7 @@ public:
     // The ended run's result, until the run is committed.
     const RunResult* result() const { return result_ ? &*result_ : nullptr; }
 
-    // Records the result the run ended with; a run ends once, so a second result is ignored.
+    // Records the result the run ended with.
     const RunResult& Finish(RunResult result);
     // The result's coins doubled, once.
     bool DoubleCoins();

@@ -29,7 +29,6 @@ RunResult DecideRunResult(const RunTally& tally, MapType map, const GameSave* sa
     if (!save) return result;
     result.bestBefore = save->totalBestDistance();
     result.todayDeaths = static_cast<int>(save->stat(Period::Today, Stat::Death)) + tally.deaths;
-    result.todayRecord = BeatsRecord(tally.distance, save->todayBestDistance());
     result.record = BeatsRecord(tally.distance, result.bestBefore);
     return result;
 }

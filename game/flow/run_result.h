@@ -31,7 +31,6 @@ struct RunResult {
     std::optional<MatchPlace> place;  // decided in a match
     float bestBefore = 0;      // the lifetime best before this run
     int todayDeaths = 0;       // this run's included
-    bool todayRecord = false;  // beats the day's best
     bool record = false;       // beats the lifetime best
     int coins = 0;             // what leaving pays
     bool doubled = false;
