@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "engine/platform/atomic_file.h"
 #include "engine/platform/data_folder.h"
@@ -37,14 +38,23 @@ std::optional<std::filesystem::path> PicturesIn(std::string_view line, const Env
 
 }  // namespace
 
+std::optional<std::filesystem::path> PicturesFolderIn(std::string_view userDirs, const Environment& environment) {
+    for (std::size_t start = 0; start < userDirs.size();) {
+        const std::size_t end = std::min(userDirs.find('\n', start), userDirs.size());
+        if (auto folder = PicturesIn(userDirs.substr(start, end - start), environment)) return folder;
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
 std::filesystem::path ResolvePicturesFolder(const Environment& environment) {
-    const std::optional<std::string> dirs = ReadFile(ConfigFolder(environment) / "user-dirs.dirs");
-    if (dirs && dirs->size() <= kMostBytes) {
-        const std::string_view text = *dirs;
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            if (auto folder = PicturesIn(text.substr(start, end - start), environment)) return *folder;
-            start = end + 1;
+    const std::filesystem::path file = ConfigFolder(environment) / "user-dirs.dirs";
+    // Sized before it is read: a file that is not a few lines is not read at all.
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    if (!error && bytes <= kMostBytes) {
+        if (const std::optional<std::string> dirs = ReadFile(file)) {
+            if (auto folder = PicturesFolderIn(*dirs, environment)) return *folder;
         }
     }
     return HomeFolder(environment) / "Pictures";
