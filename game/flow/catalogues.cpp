@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
-#include "engine/resources/json_fields.h"
+#include "engine/resources/json_catalogue.h"
 
 namespace vs {
 namespace {
@@ -16,39 +15,18 @@ const Item* FirstWhere(const std::vector<Item>& items, auto matches) {
     return nullptr;
 }
 
-// Names the catalogue in the line about a field of the wrong shape.
-struct CatalogueReporter {
-    const char* catalogue;
-    void Report(std::string_view problem) const { eng::Log::Warning(std::string(catalogue) + ": " + std::string(problem)); }
-};
-
-// Reads one field if present; a wrong type keeps the default and logs one line.
 template <class T>
 void Read(const nlohmann::json& record, const char* key, T& field, const char* catalogue) {
-    eng::ReadField(record, key, field, CatalogueReporter{catalogue}, "a value of the field's type");
+    eng::ReadCatalogueField(record, key, field, catalogue);
 }
 
 void ReadMapType(const nlohmann::json& record, const char* key, MapType& field, const char* catalogue) {
-    int value = static_cast<int>(field);
-    Read(record, key, value, catalogue);
-    if (value >= -1 && value <= 2) field = static_cast<MapType>(value);
+    eng::ReadCatalogueEnum(record, key, field, MapType::None, MapType::Cavern, catalogue);
 }
 
 template <class Item>
 std::vector<Item> ParseList(const nlohmann::json& json, const char* catalogue, auto readItem) {
-    std::vector<Item> items;
-    auto data = json.is_object() ? json.find("data") : json.end();
-    if (!json.is_object() || data == json.end() || !data->is_array()) {
-        eng::Log::Error(std::string(catalogue) + ": expected an object with a \"data\" list");
-        return items;
-    }
-    for (const auto& record : *data) {
-        if (!record.is_object()) continue;
-        Item item;
-        readItem(record, item);
-        items.push_back(std::move(item));
-    }
-    return items;
+    return eng::ParseCatalogueList<Item>(json, "data", catalogue, readItem);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "game/flow/game_parameter.h"
 #include "game/flow/physx.h"
 #include "game/flow/world_queries.h"
+#include "game/progress/everyday_mission_manager.h"
 #include "game/progress/game_save.h"
 
 namespace vs {
@@ -165,7 +166,11 @@ void GameManager::ReturnMainMenuCallback() {
     PlayMenuBGM();
 }
 
-void GameManager::RefreshGameSave() { run_.Commit(save()); }
+void GameManager::RefreshGameSave() {
+    run_.Commit(save());
+    // The day's missions read the statistics the commit has just added.
+    if (EverydayMissionManager* missions = EverydayMissionManager::existing()) missions->CheckEverydayMission();
+}
 
 void GameManager::CreateNewPlayer() {
     scene().Destroy(player_.get());

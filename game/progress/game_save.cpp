@@ -267,6 +267,7 @@ void GameSave::SetContinuousLogin(int value) {
     SetLeaf("continuous_login", SaveText::FromInt(value));
 }
 void GameSave::AddCoin(int amount) { SetCoin(SaturatedInt(std::int64_t{coin_} + amount)); }
+void GameSave::AddDiamond(int amount) { SetDiamond(SaturatedInt(std::int64_t{diamond_} + amount)); }
 void GameSave::SetCoin(int value) {
     coin_ = value;
     SetLeaf("coin", SaveText::FromInt(value));

@@ -161,6 +161,7 @@ public:
     float totalBestDistance() const { return static_cast<float>(stat(Period::Total, Stat::BestDistance)); }
     void SetTotalBestDistance(float value) { SetStat(Period::Total, Stat::BestDistance, value); }
     void AddCoin(int amount);
+    void AddDiamond(int amount);
 
     void Awake() override;
     void Start() override;
