@@ -4,6 +4,8 @@
 // added.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -42,7 +44,16 @@ std::string ReadAll(const std::filesystem::path& file) {
     return text.str();
 }
 
-// Catalogue fields named "chinese…" have an English field of their own beside them.
+// A catalogue field named "chinese…", or one with an "english…" twin ("name" beside "englishName"),
+// carries its English beside it.
+bool HasEnglishBeside(const nlohmann::json& object, const std::string& key) {
+    if (key.starts_with("chinese")) return true;
+    if (key.empty()) return false;
+    std::string twin = "english" + key;
+    twin[7] = static_cast<char>(std::toupper(static_cast<unsigned char>(twin[7])));
+    return object.contains(twin);
+}
+
 void CollectJson(const nlohmann::json& value, const std::string& where, std::vector<Place>& out) {
     if (value.is_string() && HasChinese(value.get<std::string>())) out.push_back({value.get<std::string>(), where});
     if (value.is_array()) {
@@ -51,7 +62,7 @@ void CollectJson(const nlohmann::json& value, const std::string& where, std::vec
     }
     if (value.is_object()) {
         for (const auto& [key, child] : value.items()) {
-            if (!key.starts_with("chinese")) CollectJson(child, where + "/" + key, out);
+            if (!HasEnglishBeside(value, key)) CollectJson(child, where + "/" + key, out);
         }
     }
 }
