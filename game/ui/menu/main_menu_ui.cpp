@@ -17,6 +17,8 @@
 #include "engine/ui/text.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/window_names.h"
+#include "game/progress/achievement_manager.h"
+#include "game/progress/everyday_mission_manager.h"
 #include "game/progress/game_save.h"
 #include "game/progress/sound_manager.h"
 #include "game/swing/camera_control.h"
@@ -56,10 +58,7 @@ void MainMenuUI::Start() {
         if (const auto* image = button->gameObject().GetComponent<eng::Image>()) matchSprite_ = image->sprite;
     }
     LockMatchUnlessEveryMapIsOpen();
-    if (GameSave* save = GameSave::existing()) {
-        ShowCoins(save->coin());
-        coinChanged_ = save->onCoinChanged.Listen(eng::Guarded(Life(), [this](int coins) { ShowCoins(coins); }));
-    }
+    FollowTheCounts();
     if (CameraControl* camera = scene().Part<CameraControl>()) camera->SetBackgroundEffect(true);
     ShowFirstVisitGuide();
     AskForRatingOnce();
@@ -70,6 +69,9 @@ void MainMenuUI::OnClose() {
     for (eng::Subscription& click : clicks_) click.Reset();
     for (eng::Subscription& unlocked : unlocked_) unlocked.Reset();
     coinChanged_.Reset();
+    diamondChanged_.Reset();
+    missionReceived_.Reset();
+    achievementReceived_.Reset();
 }
 
 void MainMenuUI::WireButtons() {
@@ -114,8 +116,52 @@ void MainMenuUI::LockMatchUnlessEveryMapIsOpen() {
     if (auto* image = button->gameObject().GetComponent<eng::Image>(); image && face) image->sprite = face;
 }
 
+void MainMenuUI::FollowTheCounts() {
+    if (GameSave* save = GameSave::existing()) {
+        ShowCoins(save->coin());
+        ShowDiamonds(save->diamond());
+        coinChanged_ = save->onCoinChanged.Listen(eng::Guarded(Life(), [this](int coins) { ShowCoins(coins); }));
+        diamondChanged_ =
+            save->onDiamondChanged.Listen(eng::Guarded(Life(), [this](int diamonds) { ShowDiamonds(diamonds); }));
+    }
+    CheckMissionPrompt();
+    if (EverydayMissionManager* missions = EverydayMissionManager::existing()) {
+        missionReceived_ = missions->onMissionReceive.Listen(eng::Guarded(Life(), [this] { CheckMissionPrompt(); }));
+    }
+    CheckAchievementPrompt();
+    if (AchievementManager* achievements = AchievementManager::existing()) {
+        achievementReceived_ =
+            achievements->onAchievementReceive.Listen(eng::Guarded(Life(), [this] { CheckAchievementPrompt(); }));
+    }
+}
+
 void MainMenuUI::ShowCoins(int coins) {
     if (eng::Text* text = coinText.get()) text->SetText(std::to_string(coins));
+}
+
+void MainMenuUI::ShowDiamonds(int diamonds) {
+    if (eng::GameObject* counter = diamondCounter.get()) counter->SetActive(diamonds > 0);
+    if (eng::Text* text = diamondText.get()) text->SetText(std::to_string(diamonds));
+}
+
+namespace {
+
+void ShowBadge(eng::GameObject* badge, eng::Text* text, int count) {
+    if (badge) badge->SetActive(count > 0);
+    if (text && count > 0) text->SetText(std::to_string(count));
+}
+
+}  // namespace
+
+void MainMenuUI::CheckMissionPrompt() {
+    const EverydayMissionManager* missions = EverydayMissionManager::existing();
+    ShowBadge(missionPrompt.get(), missionPromptText.get(), missions ? missions->GetUnclaimedMissionNumber() : 0);
+}
+
+void MainMenuUI::CheckAchievementPrompt() {
+    AchievementManager* achievements = AchievementManager::existing();
+    ShowBadge(achievementPrompt.get(), achievementPromptText.get(),
+              achievements ? achievements->GetNotReceivedNumber() : 0);
 }
 
 void MainMenuUI::ShowFirstVisitGuide() {

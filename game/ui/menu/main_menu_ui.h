@@ -39,11 +39,22 @@ public:
     eng::Ref<eng::GameObject> lockIcon;
     eng::Ref<eng::GameObject> rankingList;
     eng::Ref<eng::Text> coinText;
+    // Counts of what can be collected, over the missions and achievements buttons.
+    eng::Ref<eng::GameObject> missionPrompt;
+    eng::Ref<eng::Text> missionPromptText;
+    eng::Ref<eng::GameObject> achievementPrompt;
+    eng::Ref<eng::Text> achievementPromptText;
+    // Beside the coins once the player has diamonds.
+    eng::Ref<eng::GameObject> diamondCounter;
+    eng::Ref<eng::Text> diamondText;
     // Asked once per launch of the game.
     static bool isShowedRate;
 
     // The first map's card, where a new player starts.
     SelectSceneButton* firstMap() const { return forestButton.get(); }
+
+    void CheckMissionPrompt();
+    void CheckAchievementPrompt();
 
     void StartGameButtonOnClick();
     void AiModeButtonOnClick();
@@ -65,6 +76,8 @@ private:
     void ShowFirstVisitGuide();
     void AskForRatingOnce();
     void ShowCoins(int coins);
+    void ShowDiamonds(int diamonds);
+    void FollowTheCounts();
 
     eng::Subscription clicks_[8];
     // A card bought while the menu is open may be the last map shut.
@@ -72,6 +85,9 @@ private:
     // The match button's face while it responds, as the template gave it.
     std::shared_ptr<const eng::Sprite> matchSprite_;
     eng::Subscription coinChanged_;
+    eng::Subscription diamondChanged_;
+    eng::Subscription missionReceived_;
+    eng::Subscription achievementReceived_;
     bool closed_ = false;
 };
 

@@ -22,6 +22,9 @@ constexpr eng::FieldTable kMainMenuFields{
     ENG_FIELD(MainMenuUI, forestButton),      ENG_FIELD(MainMenuUI, desertButton),
     ENG_FIELD(MainMenuUI, cavernButton),      ENG_FIELD(MainMenuUI, graySprite),
     ENG_FIELD(MainMenuUI, lockIcon),          ENG_FIELD(MainMenuUI, coinText),
+    ENG_FIELD(MainMenuUI, missionPrompt),     ENG_FIELD(MainMenuUI, missionPromptText),
+    ENG_FIELD(MainMenuUI, achievementPrompt), ENG_FIELD(MainMenuUI, achievementPromptText),
+    ENG_FIELD(MainMenuUI, diamondCounter),    ENG_FIELD(MainMenuUI, diamondText),
 };
 
 constexpr eng::FieldTable kSelectSceneButtonFields{

@@ -8,6 +8,7 @@
 #include "engine/resources/template.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
+#include "game/progress/everyday_mission_manager.h"
 #include "game/progress/game_save.h"
 #include "game/swing/player_physx.h"
 #include "game/swing/rope.h"
@@ -66,6 +67,19 @@ TEST_F(RunEndTest, ReviveKeepsTheDistanceAndRestartFoldsItIntoTheSave) {
     EXPECT_EQ(GameManager::save()->stat(Period::Today, Stat::Distance), before + 42);
     EXPECT_GE(GameManager::save()->totalBestDistance(), 42);
     EXPECT_TRUE(gm->isWaiting()) << "a restart alone waits for the first tap";
+}
+
+// The day's missions are measured against what the run has just added to the save.
+TEST_F(RunEndTest, TheRunsDistanceFinishesADistanceMissionAsTheRunIsLeft) {
+    EverydayMissionManager* missions = EverydayMissionManager::existing();
+    ASSERT_NE(missions, nullptr);
+    ASSERT_TRUE(missions->missions[1] && missions->missions[1]->type == MissionType::Distance);
+    gm->SetDistance(missions->missions[1]->missionTarget);
+    Die();
+    EXPECT_FALSE(missions->isFinish[1]);
+    gm->Restart();
+    EXPECT_TRUE(missions->isFinish[1]);
+    EXPECT_EQ(missions->GetUnclaimedMissionNumber(), 2);
 }
 
 TEST_F(RunEndTest, RestartAfterDeathLeavesATombstone) {
