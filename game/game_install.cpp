@@ -84,6 +84,10 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
         report["tutorialDone"] = tally.tutorialDone();
         report["results"] = tally.results();
         report["coins"] = tally.coins();
+        report["diamonds"] = tally.diamonds();
+        report["achievementsCollected"] = tally.achievementsCollected();
+        report["missionsCollected"] = tally.missionsCollected();
+        report["chestsOpened"] = tally.chestsOpened();
     }));
     if (options.skipIntro && options.preloadAssets) {
         eng::GameObject& preloaded = scene.CreateObject("Preloaded Assets");

@@ -155,6 +155,7 @@ bool EverydayMissionManager::OpenChest(int chest, RewardType rewardType, int amo
     if (!PaysCurrency(save, rewardType, std::max(0, amount))) {
         eng::Log::Warning("daily missions: chest " + std::to_string(chest) + " holds neither coins nor diamonds");
     }
+    onChestOpened.Raise(chest);
     return true;
 }
 

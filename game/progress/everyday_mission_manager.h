@@ -38,6 +38,8 @@ public:
     std::array<bool, kSlots> isFinish{};
     // Raised after a mission's reward has been paid.
     eng::Event<> onMissionReceive;
+    // Raised after a chest has been opened and paid, with its index.
+    eng::Event<int> onChestOpened;
     // The calendar, for tests; the local date otherwise.
     std::function<CalendarDay()> today = LocalToday;
 

@@ -209,6 +209,8 @@ TEST_F(EverydayMissionManagerTest, ChestsOpenAtTwoFourAndSixFinishedMissionsOnce
         }
     }
     const int coins = save->coin(), diamonds = save->diamond();
+    std::vector<int> opened;
+    const eng::Subscription told = missions.onChestOpened.Listen([&](int chest) { opened.push_back(chest); });
     EXPECT_TRUE(missions.OpenChest(2, RewardType::Diamond, 20));
     EXPECT_EQ(save->diamond(), diamonds + 20);
     EXPECT_TRUE(save->GetProgressReward(2));
@@ -219,6 +221,7 @@ TEST_F(EverydayMissionManagerTest, ChestsOpenAtTwoFourAndSixFinishedMissionsOnce
     // A chest holding less than nothing takes nothing away.
     EXPECT_TRUE(missions.OpenChest(1, RewardType::Coin, -50));
     EXPECT_EQ(save->coin(), coins + 100);
+    EXPECT_EQ(opened, (std::vector<int>{2, 0, 1}));
 }
 
 }  // namespace
