@@ -69,7 +69,7 @@ const std::map<std::string, Piece>& Pieces() {
              {"coin", "diamond", "pepper", "snail", "pause", "restart", "sprint", "slow", "settings", "shop",
               "trophy", "missions", "ranking", "lock", "close", "play", "video", "share", "chest_closed",
               "chest_open", "star", "sound_on", "sound_off", "music_on", "music_off", "back", "hand", "warning",
-              "flag"}) {
+              "flag", "arrow_left", "arrow_right"}) {
             table[std::string("icon_") + icon] = {{128, 128}, false};
         }
         // Digits share one width so changing numbers keep their place.
@@ -82,6 +82,26 @@ const std::map<std::string, Piece>& Pieces() {
         // Map cards of the main menu: one picture per theme.
         for (const char* map : {"forest", "desert", "cavern"}) table[std::string("map_") + map] = {{372, 210}, false};
         table["map_veil"] = {{372, 210}, false};
+        // Achievement window: one icon per kind, shown grey and filled from the bottom as progress grows.
+        for (const char* kind :
+             {"combo", "pepper", "snail", "revive", "first", "forest_distance", "desert_distance", "cavern_distance",
+              "forest_plays", "desert_plays", "cavern_plays", "login", "max_distance", "sprint"}) {
+            table[std::string("ach_") + kind] = {{200, 200}, false};
+        }
+        table["ach_glow"] = {{240, 240}, false};
+        table["card_achievement"] = {{160, 160}, true};
+        table["card_glow"] = {{160, 160}, true};
+        // Daily missions: the row strip, one icon per kind of mission, the chest bar's studs and halo.
+        table["mission_row"] = {{160, 112}, true};
+        for (const char* kind : {"login", "distance", "distance_total", "play_number", "play_time"}) {
+            table[std::string("mission_") + kind] = {{128, 128}, false};
+        }
+        table["chest_marker_off"] = {{64, 64}, false};
+        table["chest_marker_on"] = {{64, 64}, false};
+        table["chest_glow"] = {{200, 200}, false};
+        table["badge_red"] = {{64, 64}, false};
+        table["check_off"] = {{96, 96}, false};
+        table["check_on"] = {{96, 96}, false};
         return table;
     }();
     return pieces;
