@@ -29,7 +29,7 @@ ICON_UNITS = 4
 # The icons' ink spans this share of their height either side of the middle: the fill runs over it.
 ICON_RANGE = 0.9
 # The faded picture under the fill.
-ICON_FADED = "#6E625899"
+ICON_FADED = "#4D4D4D"
 GLOW_GROWTH = 1.2  # ach_glow is 240 to the icons' 200
 
 CARD_SIZE = (420, 660)
@@ -232,7 +232,7 @@ def achievement_window():
                     node("Shade", stretch(), image("dimmer", raycast=True)),
                     # Anchored, pivoted and sized by the window as it swings in.
                     node("Background", rect((0, 0), (1920, 1080), (1, 0), (1, 0), (1, 0)), children=[
-                        node("Panel", stretch(80, 36, 80, 100), image("panel", sliced=True, raycast=True), children=[
+                        node("Panel", stretch(80, 36, 80, 110), image("panel", sliced=True, raycast=True), children=[
                             node("Ribbon", rect((0, -4), (680, 132), (0.5, 1)), image("ribbon", sliced=True),
                                  children=[node("Title", rect((0, 11), (552, 90)), title("成就"))]),
                             round_button("CloseButton", rect((-56, -56), (112, 115), (1, 1)), "icon_close"),
@@ -296,7 +296,7 @@ def mission_row(slot):
     fields = {"type": "EverydayMissionItemUI", "index": slot, "missionInfoText": path + "Text",
               "iconImage": path + "Icon", "amountText": path + "Amount/Text", "receiveButton": path + "Button",
               "receiveButtonText": path + "Button/Label", "receive": sprite("button_green"),
-              "alreadyReceive": sprite("button_orange"), "uncompleted": sprite("button_grey"),
+              "alreadyReceive": sprite("button_grey"), "uncompleted": sprite("button_grey"),
               "typeIcons": [sprite(name) for name in MISSION_ICONS], "rewardIcon": path + "Amount/Icon",
               "coinIcon": sprite("icon_coin"), "diamondIcon": sprite("icon_diamond")}
     left = -w / 2

@@ -23,7 +23,9 @@ const Moment kMoments[] = {
     {"achievements_swing", kOpenAchievements + 12},
     {"achievements", kOpenAchievements + kAchievementsSettleFrames},
     {"achievement_collected", kOpenAchievements + kAchievementsSettleFrames + 20},
-    {"missions", kOpenAchievements + kAchievementsSettleFrames + 20 + 2 * kWindowSettleFrames + 20},
+    // One arrow press on: the role and rope cards under way.
+    {"achievements_scrolled", kOpenAchievements + kAchievementsSettleFrames + 50},
+    {"missions", kOpenAchievements + kAchievementsSettleFrames + 50 + 2 * kWindowSettleFrames + 20},
 };
 
 std::string Folder(const HarnessDisplay& d) {
@@ -34,21 +36,21 @@ class ProgressionScreenshotsTest : public ProgressionTest, public ::testing::Wit
 protected:
     ProgressionScreenshotsTest() : ProgressionTest(GetParam(), MomentRequests(Folder(GetParam()), kMoments)) {}
 
-    // A player some days in: cards claimable, under way and collected; three missions finished.
+    // A player some days in: two cards to collect, one collected, the rest under way (a role and
+    // a rope among them); four missions finished, so one chest waits to be opened.
     void Play() {
         save->SetStat(Period::Total, Stat::MaxCombo, 7);
         save->SetStat(Period::Total, Stat::SpecialThing, 37);
         save->SetStat(Period::Total, Stat::Snail, 2);
-        save->SetStat(Period::Total, Stat::Revive, 1);
-        save->SetMapBestDistance(0, 420);
-        save->AddMapPlayNumber(0, 12);
+        save->SetStat(Period::Total, Stat::CompetitionFirst, 6);
+        save->SetStat(Period::Total, Stat::Sprint, 8);
         for (AchievementItem& item : achievements->config.achievements) {
             achievements->SetProgress(item);
             if (item.id == 4) {
                 ASSERT_TRUE(achievements->Receive(item, 1));
             }
         }
-        missions->isFinish = {true, true, true, false, false, false};
+        missions->isFinish = {true, true, true, true, false, false};
     }
 };
 
@@ -66,17 +68,19 @@ TEST_P(ProgressionScreenshotsTest, TheAchievementAndMissionWindows) {
     Press(cards.front()->receiveButton.get());
     cursor.StepTo(kMoments[2].frame);
     EXPECT_FALSE(cards.front()->receiveButton->interactable) << "collected";
+    Press(strip->rightButton.get());
+    cursor.StepTo(kMoments[3].frame);
 
     windows->CloseUI();
-    cursor.StepTo(kMoments[2].frame + kWindowSettleFrames);
+    cursor.StepTo(kMoments[3].frame + kWindowSettleFrames);
     eng::GameObject* list = windows->ShowUI(WindowName::EverydayMissionUI);
     ASSERT_NE(list, nullptr);
-    cursor.StepTo(kMoments[2].frame + 2 * kWindowSettleFrames);
+    cursor.StepTo(kMoments[3].frame + 2 * kWindowSettleFrames);
     const auto* day = list->GetComponent<EverydayMissionUI>();
     ASSERT_TRUE(day && day->progress && day->missionItems[0]);
     Press(day->progress->progressRewardItems[0]->rewardButton.get());
     Press(day->missionItems[0]->receiveButton.get());
-    cursor.StepTo(kMoments[3].frame);
+    cursor.StepTo(kMoments[4].frame);
     EXPECT_TRUE(save->GetProgressReward(0)) << "the first chest opened";
     for (const Moment& moment : kMoments) EXPECT_TRUE(std::filesystem::exists(MomentShot(Folder(GetParam()), moment))) << moment.name;
     std::cout << "screenshots: " << TestOutputFile(Folder(GetParam())) << "\n";
