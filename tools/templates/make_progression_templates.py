@@ -175,8 +175,8 @@ def icon_names():
 CARD_KINDS = {
     "CoinCard": {"reward": "icon_coin", "describe_y": 60, "reward_y": -50},
     "DiamondCard": {"reward": "icon_diamond", "describe_y": 60, "reward_y": -50},
-    "RoleCard": {"reward": None, "describe_y": -50, "reward_y": -135},
-    "RopeCard": {"reward": None, "describe_y": -50, "reward_y": -135},
+    "RoleCard": {"reward": None, "describe_y": -45, "reward_y": -140},
+    "RopeCard": {"reward": None, "describe_y": -45, "reward_y": -140},
 }
 
 
@@ -195,15 +195,16 @@ def card_template(name, kind):
         node("Face", stretch(), image("card_achievement", sliced=True, raycast=True)),
         node("IconPlace", rect((0, ICON_ANCHOR_Y), (0, 0))),
         node("Describe", rect((0, kind["describe_y"]), (w - 40, 96)), text("", 32, wrap=True, localized=False)),
-        node("Reward", rect((0, kind["reward_y"]), (w - 40, 84)), children=[
+        node("Reward", rect((0, kind["reward_y"]), (w - 40, 92)), children=[
             node("Picture", rect((-(w - 40) / 2 + 8 + picture_size / 2, 0), (picture_size, picture_size)),
                  {**reward_picture, "preserveAspect": True}),
-            node("Text", rect((picture_size / 2 + 8, 0), (w - 40 - picture_size - 32, 64)),
-                 text("", 34, GOLD, align="MiddleLeft", localized=False, outline=5)),
+            # A role's or rope's name may take two lines.
+            node("Text", rect((picture_size / 2 + 8, 0), (w - 40 - picture_size - 32, 92)),
+                 text("", 32, GOLD, align="MiddleLeft", wrap=True, localized=False, outline=5)),
         ]),
-        slider("Progress", rect((0, -240), (w - 80, 52)), "Progress/Fill", children=[
+        slider("Progress", rect((0, -245), (w - 80, 52)), "Progress/Fill", children=[
             node("Text", stretch(), text("0 / 0", 30, WHITE, localized=False, outline=6))]),
-        node("ReceiveButton", rect((0, -245), (280, 124)), image("button_green", sliced=True, raycast=True),
+        node("ReceiveButton", rect((0, -250), (280, 124)), image("button_green", sliced=True, raycast=True),
              button_component(), active=False, children=[
                  node("Label", rect((0, 9), (248, 96)), text("领取", 42, WHITE, outline=6))]),
     ])
@@ -248,7 +249,7 @@ def achievement_window():
 # The daily mission window ------------------------------------------------------------------------
 
 PANEL_SIZE = (1640, 920)
-CHEST_BAR = {"y": 270, "width": 1100, "bar_y": -56, "chest_y": 36, "chest": 140, "amount_y": -110}
+CHEST_BAR = {"y": 262, "width": 1100, "bar_y": -46, "chest_y": 30, "chest": 120, "amount_y": -92}
 ROW = {"size": (780, 136), "columns": (-405, 405), "rows": (70, -70, -210)}
 
 
@@ -261,13 +262,16 @@ def chest(k, reward_type, amount):
               "iconImage": path + "Amount/Icon", "amountText": path + "Amount/Text", "outline": path + "Glow",
               "rewardType": reward_type, "rewardAmount": amount, "index": k, "rewardButton": path + "Picture"}
     size = bar["chest"]
-    return node(f"Chest{k}", rect((x, 0), (size + 60, 240)), fields, children=[
-        node("Glow", rect((0, bar["chest_y"]), (size * 1.45, size * 1.45)), image("chest_glow"), active=False),
-        node("Picture", rect((0, bar["chest_y"]), (size, size)), image("icon_chest_closed", raycast=True),
+    # Round the picture and the amount under the bar.
+    top, bottom = bar["chest_y"] + size / 2, bar["amount_y"] - 22
+    centre_y = -(top + bottom) / 2  # the children's places from the bar's middle
+    return node(f"Chest{k}", rect((x, (top + bottom) / 2), (size + 80, top - bottom)), fields, children=[
+        node("Glow", rect((0, centre_y + bar["chest_y"]), (size * 1.3, size * 1.3)), image("chest_glow"), active=False),
+        node("Picture", rect((0, centre_y + bar["chest_y"]), (size, size)), image("icon_chest_closed", raycast=True),
              button_component()),
-        node("Amount", rect((0, bar["amount_y"]), (size + 60, 52)), children=[
-            node("Icon", rect((-44, 0), (48, 48)), image(currency)),
-            node("Text", rect((28, 0), (96, 52)), text(str(amount), 34, WHITE, "MiddleLeft", localized=False, outline=5)),
+        node("Amount", rect((0, centre_y + bar["amount_y"]), (size + 80, 44)), children=[
+            node("Icon", rect((-48, 0), (44, 44)), image(currency)),
+            node("Text", rect((28, 0), (104, 44)), text(str(amount), 32, WHITE, "MiddleLeft", localized=False, outline=5)),
         ]),
     ])
 

@@ -93,13 +93,14 @@ TEST_P(AchievementStripTest, StartsAtTheFirstCardNotCollected) {
     EXPECT_FLOAT_EQ(Position(*window), 0) << "shown from its first card";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AchievementStripTest,
-    ::testing::Values(StripCase{"NothingYet", 0, {}, {1, 2, 3}}, StripCase{"FurthestAlongFirst", 4, {}, {2, 3, 1}},
-                      StripCase{"TwoToCollect", 20, {}, {2, 3, 1}}, StripCase{"OneCollected", 15, {2}, {3, 1, 2}},
-                      StripCase{"TwoCollected", 15, {2, 3}, {1, 2, 3}},
-                      StripCase{"AllCollected", 30, {1, 2, 3}, {1, 2, 3}}),
-    [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, AchievementStripTest,
+                         ::testing::Values(StripCase{"NothingYet", 0, {}, {1, 2, 3}},
+                                           StripCase{"FurthestAlongFirst", 4, {}, {2, 3, 1}},
+                                           StripCase{"TwoToCollect", 20, {}, {2, 3, 1}},
+                                           StripCase{"OneCollected", 15, {2}, {3, 1, 2}},
+                                           StripCase{"TwoCollected", 15, {2, 3}, {1, 2, 3}},
+                                           StripCase{"AllCollected", 30, {1, 2, 3}, {1, 2, 3}}),
+                         [](const ::testing::TestParamInfo<StripCase>& info) { return std::string(info.param.name); });
 
 struct CardCase {
     const char* name;
@@ -130,15 +131,30 @@ TEST_P(AchievementCardTest, ShowsItsProgressAsTextBarAndFilledIcon) {
         << "the fill's edge from -range (nothing) to +range (all)";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, AchievementCardTest,
-    ::testing::Values(CardCase{"UnderWay", 3.7f, 10, "3 / 10", 0.37f, false},
-                      CardCase{"ALittleShowsATenth", 0.2f, 10, "0 / 10", 0.1f, false},
-                      CardCase{"NoneShowsNone", 0, 10, "0 / 10", 0, false},
-                      CardCase{"AFractionalTarget", 1, 2.5f, "1 / 2.5", 0.4f, false},
-                      CardCase{"AHairShort", 9.99f, 10, "9 / 10", 0.999f, false},
-                      CardCase{"Reached", 10, 10, "", 1, true}, CardCase{"Beyond", 40, 10, "", 1, true}),
-    [](const ::testing::TestParamInfo<CardCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, AchievementCardTest,
+                         ::testing::Values(CardCase{"UnderWay", 3.7f, 10, "3 / 10", 0.37f, false},
+                                           CardCase{"ALittleShowsATenth", 0.2f, 10, "0 / 10", 0.1f, false},
+                                           CardCase{"NoneShowsNone", 0, 10, "0 / 10", 0, false},
+                                           CardCase{"AFractionalTarget", 1, 2.5f, "1 / 2.5", 0.4f, false},
+                                           CardCase{"AHairShort", 9.99f, 10, "9 / 10", 0.999f, false},
+                                           CardCase{"Reached", 10, 10, "", 1, true},
+                                           CardCase{"Beyond", 40, 10, "", 1, true}),
+                         [](const ::testing::TestParamInfo<CardCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AchievementWindowTest, EveryCardOfTheCatalogueCarriesAnIconThatFills) {
+    AchievementUI* window = OpenAchievements();
+    ASSERT_NE(window, nullptr);
+    const std::vector<AchievementItemUI*> cards = Cards(*window);
+    ASSERT_EQ(cards.size(), achievements->config.achievements.size());
+    for (const AchievementItemUI* card : cards) {
+        const AchievementDisplay* icon = card->icon.get();
+        ASSERT_NE(icon, nullptr) << card->data.icon;
+        EXPECT_TRUE(icon->full && icon->notFull) << card->data.icon;
+        ASSERT_TRUE(icon->effect && icon->effect->sharedMaterial()) << card->data.icon;
+        EXPECT_EQ(icon->effect->sharedMaterial()->shader(), "UI/Fill") << card->data.icon;
+        EXPECT_EQ(icon->effect->gameObject().activeInHierarchy(), !IsComplete(card->data)) << card->data.icon;
+    }
+}
 
 TEST_F(AchievementWindowTest, CollectingPaysOnceAndTheCardStaysCollected) {
     PlayCombos(5, {});

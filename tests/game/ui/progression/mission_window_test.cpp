@@ -113,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ChestBarTest,
                                            ChestCase{"One", 1, {}, {false, false, false}, {false, false, false}},
                                            ChestCase{"Two", 2, {}, {true, false, false}, {true, false, false}},
                                            ChestCase{"Five", 5, {}, {true, true, false}, {true, true, false}},
-                                           ChestCase{"FiveTheFirstOpened", 5, {0}, {true, true, false}, {false, true, false}},
+                                           ChestCase{
+                                               "FiveTheFirstOpened", 5, {0}, {true, true, false}, {false, true, false}},
                                            ChestCase{"Six", 6, {}, {true, true, true}, {true, true, true}}),
                          [](const ::testing::TestParamInfo<ChestCase>& info) { return std::string(info.param.name); });
 

@@ -55,8 +55,12 @@ protected:
         game.Step(frames);
         return window ? window->GetComponent<Window>() : nullptr;
     }
-    AchievementUI* OpenAchievements() { return Open<AchievementUI>(WindowName::AchievementUI, kAchievementsSettleFrames); }
-    EverydayMissionUI* OpenMissions() { return Open<EverydayMissionUI>(WindowName::EverydayMissionUI, kWindowSettleFrames); }
+    AchievementUI* OpenAchievements() {
+        return Open<AchievementUI>(WindowName::AchievementUI, kAchievementsSettleFrames);
+    }
+    EverydayMissionUI* OpenMissions() {
+        return Open<EverydayMissionUI>(WindowName::EverydayMissionUI, kWindowSettleFrames);
+    }
 
     // The strip's cards, left to right.
     static std::vector<AchievementItemUI*> Cards(const AchievementUI& window) {

@@ -82,17 +82,18 @@ TEST_P(ProgressionScreenshotsTest, TheAchievementAndMissionWindows) {
     Press(day->missionItems[0]->receiveButton.get());
     cursor.StepTo(kMoments[4].frame);
     EXPECT_TRUE(save->GetProgressReward(0)) << "the first chest opened";
-    for (const Moment& moment : kMoments) EXPECT_TRUE(std::filesystem::exists(MomentShot(Folder(GetParam()), moment))) << moment.name;
+    for (const Moment& moment : kMoments)
+        EXPECT_TRUE(std::filesystem::exists(MomentShot(Folder(GetParam()), moment))) << moment.name;
     std::cout << "screenshots: " << TestOutputFile(Folder(GetParam())) << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Displays, ProgressionScreenshotsTest,
-                         ::testing::Values(HarnessDisplay{1920, 1080, "zh", true}, HarnessDisplay{1920, 1080, "en", true},
-                                           HarnessDisplay{1440, 1080, "zh", true}, HarnessDisplay{1440, 1080, "en", true}),
-                         [](const ::testing::TestParamInfo<HarnessDisplay>& info) {
-                             return info.param.language + "_" + std::to_string(info.param.width) + "x" +
-                                    std::to_string(info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Displays, ProgressionScreenshotsTest,
+    ::testing::Values(HarnessDisplay{1920, 1080, "zh", true}, HarnessDisplay{1920, 1080, "en", true},
+                      HarnessDisplay{1440, 1080, "zh", true}, HarnessDisplay{1440, 1080, "en", true}),
+    [](const ::testing::TestParamInfo<HarnessDisplay>& info) {
+        return info.param.language + "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 }  // namespace
 }  // namespace vs::testing
