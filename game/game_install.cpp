@@ -23,6 +23,7 @@
 #include "game/hud/guide/spotlight_shader.h"
 #include "game/hud/hud_shaders.h"
 #include "game/swing/rope_shader.h"
+#include "game/ui/progression/fill_shader.h"
 #include "game/world/shapes/scenery_shaders.h"
 
 namespace vs {
@@ -55,6 +56,7 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
     RegisterScene(engine, "Initialization");
     RegisterSpotlightShader(engine.renderer().shaders());
     RegisterHudShaders(engine.renderer().shaders());
+    RegisterFillShader(engine.renderer().shaders());
     RegisterScene(engine, "Game", [options](eng::Scene& scene) {
         AddLaunchChoice(scene, options);
         if (options.quickStart) scene.CreateObject("Quick Start").AddComponent<QuickStart>();

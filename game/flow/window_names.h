@@ -35,13 +35,14 @@ inline constexpr std::string_view SaveEditUI = "SaveEditUI";
 
 // A window moves from the second list to the first when its template is added.
 inline constexpr std::array kBuiltWindows = {
-    WindowName::MainMenuUI,     WindowName::GameUI,      WindowName::GuideUI,
-    WindowName::GuideDisplayUI, WindowName::PauseUI,     WindowName::ReviveUI,
-    WindowName::GameOverUI,     WindowName::ResultTipUI, WindowName::NoticeUI,
+    WindowName::MainMenuUI,        WindowName::GameUI,        WindowName::GuideUI,
+    WindowName::GuideDisplayUI,    WindowName::PauseUI,       WindowName::ReviveUI,
+    WindowName::GameOverUI,        WindowName::ResultTipUI,   WindowName::NoticeUI,
+    WindowName::EverydayMissionUI, WindowName::AchievementUI,
 };
 inline constexpr std::array kWindowsNotBuiltYet = {
-    WindowName::RankingListUI,     WindowName::RateUI,        WindowName::SettingUI,       WindowName::ShopUI,
-    WindowName::EverydayMissionUI, WindowName::AchievementUI, WindowName::ParameterEditUI, WindowName::SaveEditUI,
+    WindowName::RankingListUI, WindowName::RateUI,          WindowName::SettingUI,
+    WindowName::ShopUI,        WindowName::ParameterEditUI, WindowName::SaveEditUI,
 };
 
 namespace detail {

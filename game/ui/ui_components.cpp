@@ -12,6 +12,7 @@
 #include "game/ui/localization_widgets.h"
 #include "game/ui/menu/menu_components.h"
 #include "game/ui/notice_ui.h"
+#include "game/ui/progression/progression_components.h"
 #include "game/ui/save_notice.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_match_element.h"
@@ -57,6 +58,7 @@ void RegisterUIWindows(eng::ComponentRegistry& registry) {
     registry.Register<NoticeUI>("NoticeUI", kNoticeFields);
     registry.Register<SaveNotice>("SaveNotice");
     RegisterMenuWindows(registry);
+    RegisterProgressionWindows(registry);
     registry.Register<WindowKeys>("WindowKeys");
 }
 
