@@ -50,12 +50,14 @@ public:
     void LateUpdate() override;
     void OnDisable() override { dragging_ = false; }
 
+    // The rectangle the content scrolls within: the viewport, or this object's own.
+    const RectTransform& viewRect() const;
+
 private:
     struct Bounds {
         Vec2 min, max;
         Vec2 size() const { return max - min; }
     };
-    const RectTransform& viewRect() const;
     // The viewport's rectangle and the content's, in viewport units; content smaller than the view
     // counts as the view's size, placed by the content's pivot.
     Bounds ViewBounds() const;

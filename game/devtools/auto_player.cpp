@@ -29,6 +29,8 @@
 #include "game/ui/menu/main_menu_ui.h"
 #include "game/ui/menu/screen_rects.h"
 #include "game/ui/menu/select_scene_button.h"
+#include "game/ui/progression/achievement_ui.h"
+#include "game/ui/progression/everyday_mission_ui.h"
 #include "game/ui/ui_base.h"
 #include "game/ui/ui_manager.h"
 
@@ -119,6 +121,10 @@ bool AutoPlayer::HandleWindow(eng::Input& input, eng::GameObject& top) {
     if (topSeconds_ < kReadWindow || sinceLastTap_ < kReadWindow) return true;
     if (const MainMenuUI* menu = top.GetComponent<MainMenuUI>()) {
         ChooseFromMenu(input, *menu);
+    } else if (EverydayMissionUI* missions = top.GetComponent<EverydayMissionUI>()) {
+        WorkMissionWindow(input, *missions);
+    } else if (AchievementUI* achievements = top.GetComponent<AchievementUI>()) {
+        WorkAchievementWindow(input, *achievements);
     } else {
         ReplyToWindow(input, top);
     }
@@ -126,6 +132,7 @@ bool AutoPlayer::HandleWindow(eng::Input& input, eng::GameObject& top) {
 }
 
 void AutoPlayer::ChooseFromMenu(eng::Input& input, const MainMenuUI& menu) {
+    if (OpenProgressionWindow(input, menu)) return;
     const bool matchNow = menuRuns_ % 2 == 1;
     ++menuRuns_;
     if (matchNow && TapButton(input, menu.aiModeButton.get())) return;

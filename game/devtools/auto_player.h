@@ -4,7 +4,8 @@
 // sees, and it goes through the real windows. In the main menu it taps the open maps in turn (and
 // every second time a match, once the match button is open); it follows the tutorial's panels; it
 // waits out or declines the revive offer and leaves the result window by restart or to the menu,
-// alternately; it watches an ad to its end and closes it.
+// alternately; it collects achievements, daily missions and chests (see auto_player_progression.cpp);
+// it watches an ad to its end and closes it.
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -22,6 +23,8 @@ class Selectable;
 
 namespace vs {
 
+class AchievementUI;
+class EverydayMissionUI;
 class GameManager;
 class GuideDisplayUI;
 class MainMenuUI;
@@ -44,6 +47,12 @@ private:
     // The pointer overlay over a window, if one shows.
     const GuideDisplayUI* OverlayOver(const eng::GameObject& window) const;
     void ChooseFromMenu(eng::Input& input, const MainMenuUI& menu);
+    // Opens the missions or achievements window from this visit of the menu, each at most once.
+    bool OpenProgressionWindow(eng::Input& input, const MainMenuUI& menu);
+    // Whether this visit of a progression window collects with the double switch on.
+    bool WantsDoubleReward(eng::GameObject& window);
+    void WorkMissionWindow(eng::Input& input, EverydayMissionUI& window);
+    void WorkAchievementWindow(eng::Input& input, AchievementUI& window);
     void ReplyToWindow(eng::Input& input, eng::GameObject& top);
     void PlayRun(eng::Input& input, GameManager& gm);
     bool ShouldLetGo(const PlayerPhysx& body, const Rope& rope) const;
@@ -69,6 +78,10 @@ private:
     // declined (else waited out), to the menu (else restart).
     eng::Ref<eng::GameObject> answered_;
     bool otherWay_ = false;
+    // The menu (one object per visit) each progression window was last opened from.
+    eng::Ref<eng::GameObject> missionsOpenedFrom_;
+    eng::Ref<eng::GameObject> achievementsOpenedFrom_;
+    int progressionVisits_ = 0;
 };
 
 }  // namespace vs
