@@ -1,11 +1,14 @@
 #include "game/ui/progression/achievement_item_ui.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/core/time.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/instantiate.h"
 #include "engine/resources/resources.h"
@@ -128,7 +131,11 @@ void AchievementItemUI::ShowRewardPicture() {
         const RoleItem* role = gm ? gm->roleConfig.GetItemByID(data.reward) : nullptr;
         if (role) path = "Sprites/Roles/" + role->templateName + "/preview";
     }
-    if (auto picture = path.empty() ? nullptr : resources->Load<eng::Sprite>(path)) image->sprite = std::move(picture);
+    auto picture = path.empty() ? nullptr : resources->Load<eng::Sprite>(path);
+    // Without its picture the card still names its reward.
+    if (!picture) eng::Log::Warning("成就 " + std::to_string(data.id) + ": 没有奖励的图片 \"" + path + "\"");
+    image->sprite = picture;
+    image->gameObject().SetActive(picture != nullptr);
 }
 
 void AchievementItemUI::ShowState() {
@@ -139,6 +146,16 @@ void AchievementItemUI::ShowState() {
     }
     if (eng::GameObject* shine = glow.get()) shine->SetActive(true);
     Show(receiveButtonText, ReceiveLabel);
+    StartRoutine(Bounce());
+}
+
+eng::Routine AchievementItemUI::Bounce() {
+    for (float elapsed = 0; elapsed < kBounceSeconds;) {
+        co_await eng::NextFrame{};
+        elapsed = std::min(kBounceSeconds, elapsed + scene().time().unscaledDeltaTime());
+        const float k = 1 + kBounceGrowth * std::sin(std::numbers::pi_v<float> * elapsed / kBounceSeconds);
+        transform().SetLocalScale({k, k, 1});
+    }
 }
 
 void AchievementItemUI::ReceiveButtonOnClick() {

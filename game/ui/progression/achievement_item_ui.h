@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 #include "game/flow/template_fields.h"
 #include "game/progress/achievement_config.h"
 #include "game/ui/progression/doubling_video.h"
@@ -30,6 +31,9 @@ public:
     static constexpr const char* ReceivedLabel = "已领取";
     // Any progress at all shows at least this much bar.
     static constexpr float kLeastShownProgress = 0.1f;
+    // A claimable card bounces once as it appears: this much larger at the top, over this long.
+    static constexpr float kBounceGrowth = 0.06f;
+    static constexpr float kBounceSeconds = 0.35f;
 
     eng::Ref<eng::Text> reawrdText;
     eng::Ref<eng::Text> describeText;
@@ -66,6 +70,7 @@ private:
     // The button and the glow as the save has the achievement.
     void ShowState();
     void ShowCollected();
+    eng::Routine Bounce();
 
     eng::Subscription click_;
     DoublingVideo video_;

@@ -117,6 +117,10 @@ TemplateRef AchievementUI::CardTemplate(RewardType type) const {
 }
 
 eng::Routine AchievementUI::CreateAchievementItem() {
+    if (!scrollRect || !scrollRect->content) {
+        eng::Log::Error("成就窗口没有滚动区域, 不显示卡片");
+        co_return;
+    }
     const GameSave* save = GameSave::existing();
     const auto& list = config.achievements;
     const auto first =
@@ -125,13 +129,13 @@ eng::Routine AchievementUI::CreateAchievementItem() {
     for (std::size_t i = 0; i < list.size() && !closed_; ++i) {
         const AchievementItem& entry = list[(start + i) % list.size()];
         const TemplateRef card = CardTemplate(entry.rewardType);
-        eng::ScrollRect* view = scrollRect.get();
-        eng::RectTransform* content = view ? view->content.get() : nullptr;
-        if (card && content) {
+        eng::RectTransform* content = scrollRect ? scrollRect->content.get() : nullptr;
+        if (!content) co_return;
+        if (card) {
             eng::GameObject* made = eng::Instantiate(scene(), *card, &content->transform());
             if (auto* item = made->GetComponent<AchievementItemUI>()) item->Init(entry);
         } else {
-            eng::Log::Warning("成就 " + std::to_string(entry.id) + ": 没有卡片模板或滚动区域, 不显示");
+            eng::Log::Warning("成就 " + std::to_string(entry.id) + ": 没有这种奖励的卡片模板, 不显示");
         }
         co_await eng::NextFrame{};
     }
