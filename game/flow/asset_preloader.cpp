@@ -47,6 +47,10 @@ constexpr Folder kGameFolders[] = {
     {"UI/Ads", PreloadKind::Template, false, nullptr},
     // Windows open in the middle of a run (pause, revive, result): no file is read then.
     {"UI/Windows", PreloadKind::Template, false, nullptr},
+    // What the achievement window builds its cards from.
+    {"UI/Achievement", PreloadKind::Template, false, nullptr},
+    {"UI/Achievement/Icons", PreloadKind::Template, false, nullptr},
+    {"UI/Achievement/Materials", PreloadKind::Material, false, nullptr},
     {"Rope", PreloadKind::Material, false, nullptr},
     {"Forest/Materials", PreloadKind::Material, false, nullptr},
     {"Desert/Materials", PreloadKind::Material, false, nullptr},

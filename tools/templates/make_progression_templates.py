@@ -15,7 +15,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 RES = ROOT / "resources"
 CATALOGUE = RES / "Config" / "AchievementConfig.json"
 CARDS = "UI/Achievement"
-FILL_MATERIAL = CARDS + "/IconFill"
+FILL_MATERIAL = CARDS + "/Materials/IconFill"
 
 BROWN = "#3B2A1A"
 LABEL_BROWN = "#7A5A3A"
