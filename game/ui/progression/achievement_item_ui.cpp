@@ -103,7 +103,7 @@ void AchievementItemUI::CreateIcon() {
         return;
     }
     eng::GameObject* made = eng::Instantiate(scene(), *layout, place);
-    icon = made->GetComponent<AchievementDisplay>();
+    icon = made ? made->GetComponent<AchievementDisplay>() : nullptr;
     if (!icon) {
         eng::Log::Warning("成就图标 \"" + data.icon + "\" 没有 AchievementDisplay");
         return;

@@ -133,7 +133,7 @@ eng::Routine AchievementUI::CreateAchievementItem() {
         if (!content) co_return;
         if (card) {
             eng::GameObject* made = eng::Instantiate(scene(), *card, &content->transform());
-            if (auto* item = made->GetComponent<AchievementItemUI>()) item->Init(entry);
+            if (auto* item = made ? made->GetComponent<AchievementItemUI>() : nullptr) item->Init(entry);
         } else {
             eng::Log::Warning("成就 " + std::to_string(entry.id) + ": 没有这种奖励的卡片模板, 不显示");
         }
