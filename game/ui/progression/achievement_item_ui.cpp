@@ -22,7 +22,6 @@
 #include "game/progress/game_save.h"
 #include "game/progress/localization.h"
 #include "game/progress/save_text.h"
-#include "game/progress/sound_manager.h"
 #include "game/ui/progression/achievement_display.h"
 #include "game/ui/progression/achievement_ui.h"
 
@@ -159,10 +158,7 @@ eng::Routine AchievementItemUI::Bounce() {
 }
 
 void AchievementItemUI::ReceiveButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-    const eng::Button* button = receiveButton.get();
-    if (!button || !button->IsInteractable()) return;
-    video_.Press(*this, AchievementUI::isDoubleReward(), [this](int times) {
+    video_.PressButton(*this, receiveButton.get(), AchievementUI::isDoubleReward(), [this](int times) {
         multiple = times;
         Receive();
     });

@@ -8,6 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/guarded.h"
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "game/progress/sound_manager.h"
 
 namespace vs {
 
@@ -30,6 +32,11 @@ void DoublingVideo::Press(eng::Behaviour& owner, bool doubling, Collect collect)
         return;
     }
     if (playing_) owner.StartRoutine(WatchForLoss());
+}
+
+void DoublingVideo::PressButton(eng::Behaviour& owner, const eng::Button* button, bool doubling, Collect collect) {
+    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    if (button && button->IsInteractable()) Press(owner, doubling, std::move(collect));
 }
 
 eng::Routine DoublingVideo::WatchForLoss() {

@@ -8,6 +8,7 @@
 
 namespace eng {
 class Behaviour;
+class Button;
 class GameObject;
 }  // namespace eng
 
@@ -23,6 +24,8 @@ public:
     // card goes without an answer collects nothing, so the press may be made again. A press while
     // the owner's video plays is ignored.
     void Press(eng::Behaviour& owner, bool doubling, Collect collect);
+    // A collect button's press: its sound, then Press while the button responds.
+    void PressButton(eng::Behaviour& owner, const eng::Button* button, bool doubling, Collect collect);
     bool playing() const { return playing_; }
 
 private:

@@ -9,7 +9,6 @@
 #include "game/progress/everyday_mission_manager.h"
 #include "game/progress/game_save.h"
 #include "game/progress/localization.h"
-#include "game/progress/sound_manager.h"
 #include "game/ui/progression/everyday_mission_ui.h"
 
 namespace vs {
@@ -95,10 +94,7 @@ void EverydayMissionItemUI::SetUncompleted() {
 }
 
 void EverydayMissionItemUI::ReceiveButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-    const eng::Button* button = receiveButton.get();
-    if (!button || !button->IsInteractable()) return;
-    video_.Press(*this, EverydayMissionUI::isDoubleReward(), [this](int times) {
+    video_.PressButton(*this, receiveButton.get(), EverydayMissionUI::isDoubleReward(), [this](int times) {
         multiple = times;
         Receive();
     });
