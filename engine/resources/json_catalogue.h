@@ -19,6 +19,13 @@ struct CatalogueReporter {
     }
 };
 
+// A value read that breaks the field's rule, and what is used instead.
+inline void ReportReplaced(std::string_view catalogue, std::string_view key, std::string_view rule,
+                           std::string_view replacement) {
+    CatalogueReporter{catalogue}.Report("field '" + std::string(key) + "' must be " + std::string(rule) + "; read as " +
+                                        std::string(replacement));
+}
+
 template <class T>
 void ReadCatalogueField(const nlohmann::json& record, std::string_view key, T& field, std::string_view catalogue) {
     ReadField(record, key, field, CatalogueReporter{catalogue}, "a value of the field's type");

@@ -1,5 +1,6 @@
-// Any JSON as each of the three catalogues, then the look-ups the game makes.
+// Any JSON as each of the catalogues, then the look-ups the game makes.
 #include "game/flow/catalogues.h"
+#include "game/flow/shop_catalogue.h"
 #include "tests/support/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -11,5 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)roles.GetItemByID(0);
     const vs::RopeConfig ropes = vs::ParseRopeConfig(json);
     (void)ropes.GetItemByID(0);
+    for (const vs::ShopRoleData& role : vs::ParseShopRoleConfig(json).data) {
+        if (role.price < 0) __builtin_trap();
+    }
+    for (const vs::ShopRopeData& rope : vs::ParseShopRopeConfig(json).data) {
+        if (rope.price < 0) __builtin_trap();
+    }
     return 0;
 }

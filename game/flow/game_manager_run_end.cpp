@@ -15,6 +15,7 @@
 #include "game/flow/game_manager.h"
 #include "game/flow/game_parameter.h"
 #include "game/flow/physx.h"
+#include "game/flow/shop_tryout.h"
 #include "game/flow/world_queries.h"
 #include "game/progress/everyday_mission_manager.h"
 #include "game/progress/game_save.h"
@@ -142,6 +143,7 @@ void GameManager::ReturnToMainMenu() {
     SetTouchPursuer(false);
     const eng::Transform* t = playerTrans_.get();
     if (MapPort* map = mapPort(); isDead_ && map && t) map->CreateTombstone(t->position().x);
+    if (GameSave* saved = save()) ShopTryout::EndSelected(*this, *saved);
     ClearAI();
     RefreshGameSave();
     CreateNewPlayer();

@@ -17,7 +17,7 @@ void Read(const nlohmann::json& record, const char* key, T& field, const char* c
 void ReadTarget(const nlohmann::json& record, const char* key, float& field, const char* catalogue) {
     Read(record, key, field, catalogue);
     if (field > 0) return;
-    eng::CatalogueReporter{catalogue}.Report(eng::BadFieldMessage(key, "a target above zero"));
+    eng::ReportReplaced(catalogue, key, "above zero", "1");
     field = 1;
 }
 
@@ -26,7 +26,7 @@ void ReadReward(const nlohmann::json& record, RewardType& type, int& reward, con
     eng::ReadCatalogueEnum(record, "rewardType", type, RewardType::Coin, RewardType::Rope, catalogue);
     Read(record, "reward", reward, catalogue);
     if (reward >= 0) return;
-    eng::CatalogueReporter{catalogue}.Report(eng::BadFieldMessage("reward", "zero or more"));
+    eng::ReportReplaced(catalogue, "reward", "zero or more", "0");
     reward = 0;
 }
 
