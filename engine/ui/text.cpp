@@ -1,6 +1,8 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/scene.h"
 #include "engine/render/renderer.h"
@@ -57,6 +59,7 @@ void Text::LayOut(Font& font, float scale) const {
     const LayoutKey key = CurrentKey(scale);
     if (laidOutOnce_ && key == fitted_ && text() == fittedText_) return;
     laidOutOnce_ = true;
+    caretMeasured_ = false;
     fitted_ = key;
     fittedText_ = text();
     resolvedSize_ = bestFit ? BestFitSize(font, scale, key.rectSize * scale) : fontSize;
@@ -88,18 +91,56 @@ Vec2 Text::PreferredSize() const {
     return Vec2{unwrappedPixels_.x, laidOutPixels_.y} / scale;
 }
 
+void Text::SetCaret(std::size_t bytes, bool shown) {
+    if (bytes != caretBytes_) caretMeasured_ = false;
+    caretBytes_ = bytes;
+    caretShown_ = shown;
+}
+
 void Text::Draw(Renderer& renderer, float groupAlpha) {
     Font* font = renderer.font();
     if (!font) return;
     const float scale = CanvasScale(rectTransform());
     LayOut(*font, scale);
-    if (laidOut_.empty()) return;
     const float alpha = color.a * tint().a * groupAlpha;
-    if (shadow) {
-        DrawLayer(renderer, shadowLayer_, StyleAt(resolvedSize_, scale, shadowColor, shadowColor), shadowOffset,
-                  alpha * shadowColor.a);
+    if (!laidOut_.empty()) {
+        if (shadow) {
+            DrawLayer(renderer, shadowLayer_, StyleAt(resolvedSize_, scale, shadowColor, shadowColor), shadowOffset,
+                      alpha * shadowColor.a);
+        }
+        DrawLayer(renderer, fill_, StyleAt(resolvedSize_, scale, color, outlineColor), {}, alpha);
     }
-    DrawLayer(renderer, fill_, StyleAt(resolvedSize_, scale, color, outlineColor), {}, alpha);
+    if (caretShown_) DrawCaret(renderer, *font, scale, alpha);
+}
+
+Vec2 Text::BlockOrigin(Vec2 size) const {
+    const Rect r = rectTransform().rect();
+    const Vec2 a = AnchorFraction(alignment);
+    return {r.x + (r.width - size.x) * a.x, r.y + (r.height - size.y) * a.y};
+}
+
+void Text::DrawCaret(Renderer& renderer, Font& font, float scale, float alpha) {
+    if (alpha <= 0) return;
+    const TextStyle style = StyleAt(resolvedSize_, scale, color, outlineColor);
+    const auto rim = static_cast<float>(style.outlineWidth);
+    if (!caretMeasured_) {
+        caretMeasured_ = true;
+        const std::string_view before = std::string_view(text()).substr(0, caretBytes_);
+        // The block of a text includes its outline on both sides; the caret sits after the glyphs.
+        const float glyphs = before.empty() ? 0 : MeasureText(font, before, style).x - 2 * rim;
+        caretPixels_ = {rim + glyphs, MeasureText(font, "|", style).y - 2 * rim};
+    }
+    // An empty text still has a line's block, where the first character will go.
+    const Vec2 block = laidOut_.empty() ? Vec2{0, caretPixels_.y + 2 * rim} : laidOutPixels_;
+    const Vec2 origin = BlockOrigin(block / scale);
+    const float width = std::max(1.0f, std::round(static_cast<float>(style.pixelSize) * 0.06f));
+    const Rect bar{origin.x + (caretPixels_.x - width / 2) / scale, origin.y + (block.y - rim - caretPixels_.y) / scale,
+                   width / scale, caretPixels_.y / scale};
+    Quad corners = TransformQuad(rectTransform().LocalToScreen(), QuadFromRect(bar));
+    const Vec2 snap{std::round(corners[0].x) - corners[0].x, 0};
+    for (Vec2& c : corners) c += snap;
+    const Color t = tint();
+    renderer.screen().AddQuad(nullptr, corners, UVRect{}, {color.r * t.r, color.g * t.g, color.b * t.b, alpha});
 }
 
 void Text::DrawLayer(Renderer& renderer, TextRasterizer& layer, const TextStyle& style, Vec2 offset, float alpha) {
@@ -108,9 +149,7 @@ void Text::DrawLayer(Renderer& renderer, TextRasterizer& layer, const TextStyle&
     const RectTransform& rt = rectTransform();
     const float scale = CanvasScale(rt);
     const Vec2 size = texture->size() / scale;
-    const Rect r = rt.rect();
-    const Vec2 a = AnchorFraction(alignment);
-    const Vec2 origin = Vec2{r.x + (r.width - size.x) * a.x, r.y + (r.height - size.y) * a.y} + offset;
+    const Vec2 origin = BlockOrigin(size) + offset;
     Quad corners = TransformQuad(rt.LocalToScreen(), QuadFromRect({origin.x, origin.y, size.x, size.y}));
     // Whole pixels keep the glyphs as sharp as they were rasterised.
     const Vec2 snap{std::round(corners[0].x) - corners[0].x, std::round(corners[0].y) - corners[0].y};

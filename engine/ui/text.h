@@ -4,6 +4,7 @@
 // again only when the text, the style or the rectangle changed. Lines wrap at the rectangle's
 // width unless wrap is off; bestFit picks the largest size between minSize and maxSize that
 // fits the rectangle. Does not take pointer hits unless raycastTarget is set.
+#include <cstddef>
 #include <string>
 
 #include "engine/render/text_rasterizer.h"
@@ -46,6 +47,10 @@ public:
     // The text as last laid out, with the line breaks the wrapping added.
     const std::string& laidOutText() const { return laidOut_; }
 
+    // A caret (a bar in the text's colour) after the first `bytes` bytes of a one-line text,
+    // drawn while shown: an input field's. Measured again only when it or the layout moves.
+    void SetCaret(std::size_t bytes, bool shown);
+
     void Draw(Renderer& renderer, float groupAlpha) override;
 
 private:
@@ -66,6 +71,9 @@ private:
     // The text's size in pixels at a font size, wrapped into laidOut_ when wrapping.
     Vec2 MeasureAt(Font& font, int size, float scale) const;
     void DrawLayer(Renderer& renderer, TextRasterizer& layer, const TextStyle& style, Vec2 offset, float alpha);
+    void DrawCaret(Renderer& renderer, Font& font, float scale, float alpha);
+    // Where the text's block starts (its bottom-left corner) for a block of that size.
+    Vec2 BlockOrigin(Vec2 size) const;
 
     std::string text_;
     // What the current layout was made from, and what it gave (pixel sizes).
@@ -76,6 +84,11 @@ private:
     mutable int resolvedSize_ = 0;
     mutable Vec2 laidOutPixels_;
     mutable Vec2 unwrappedPixels_;
+    std::size_t caretBytes_ = 0;
+    bool caretShown_ = false;
+    // In pixels: the caret's distance from the block's left edge, and the line's height.
+    mutable bool caretMeasured_ = false;
+    Vec2 caretPixels_;
     TextRasterizer fill_;
     TextRasterizer shadowLayer_;
 };

@@ -14,6 +14,18 @@ std::size_t SequenceLength(unsigned char lead) {
     if (lead >= 0xC0) return 2;
     return 1;
 }
+
+// Whether the sequence DecodeUtf8 read as `code` from `length` bytes is well formed.
+bool IsWellFormed(char32_t code, std::size_t length) {
+    static constexpr char32_t kSmallestOfLength[] = {0, 0, 0x80, 0x800, 0x10000};
+    // A single byte past ASCII is stray (or a sequence cut short).
+    if (length == 1) return code < 0x80;
+    return code >= kSmallestOfLength[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+}
+
+bool IsControl(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+}
 }  // namespace
 
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
@@ -36,13 +48,40 @@ std::size_t Utf8PrefixBytes(std::string_view text, std::size_t count) {
     return pos;
 }
 
-void Utf8PopBack(std::string& text) {
-    std::size_t pos = 0, last = 0;
-    while (pos < text.size()) {
-        last = pos;
-        DecodeUtf8(text, pos);
+std::size_t Utf8Length(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) DecodeUtf8(text, pos);
+    return count;
+}
+
+std::size_t Utf8NextBoundary(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return text.size();
+    DecodeUtf8(text, pos);
+    return pos;
+}
+
+// From the start: a continuation byte alone cannot tell whether its lead is well formed.
+std::size_t Utf8PreviousBoundary(std::string_view text, std::size_t pos) {
+    std::size_t at = 0, last = 0;
+    while (at < pos && at < text.size()) {
+        last = at;
+        DecodeUtf8(text, at);
     }
-    text.resize(last);
+    return last;
+}
+
+void Utf8PopBack(std::string& text) {
+    text.resize(Utf8PreviousBoundary(text, text.size()));
+}
+
+bool IsPlainTextLine(std::string_view text, std::size_t maxCodePoints) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++count) {
+        const std::size_t start = pos;
+        const char32_t code = DecodeUtf8(text, pos);
+        if (count == maxCodePoints || !IsWellFormed(code, pos - start) || IsControl(code)) return false;
+    }
+    return true;
 }
 
 }  // namespace eng
