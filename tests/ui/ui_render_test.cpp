@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/core/time.h"
 #include "engine/render/registration.h"
 #include "engine/render/renderer.h"
+#include "engine/render/text_rasterizer.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/resources/resources.h"
 #include "engine/runtime/frame_phases.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -50,12 +53,14 @@ bool Near(Color a, Color b, float tolerance = 0.06f) {
     return std::fabs(a.r - b.r) < tolerance && std::fabs(a.g - b.g) < tolerance && std::fabs(a.b - b.b) < tolerance;
 }
 
-// A headless 960 x 540 screen: canvases scale the 1920 x 1080 reference by one half.
+// A headless 960 x 540 screen unless told: canvases scale the 1920 x 1080 reference by one half.
 class UIRenderTest : public ::testing::Test {
 protected:
+    explicit UIRenderTest(int width = 960, int height = 540) : width_(width), height_(height) {}
+
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(renderer.Initialize({.headless = true, .width = 960, .height = 540}, error)) << error;
+        ASSERT_TRUE(renderer.Initialize({.headless = true, .width = width_, .height = height_}, error)) << error;
         if (!renderer.font()) GTEST_SKIP() << "no font with Chinese glyphs installed";
         RegisterRenderLoaders(resources, renderer);
         scene.Provide(&renderer);
@@ -99,6 +104,7 @@ protected:
         return label;
     }
 
+    int width_, height_;
     Renderer renderer;
     Resources resources{{DataFolder()}};
     Time time;
@@ -260,6 +266,55 @@ TEST_F(UITextTest, BestFitShrinksLongTextIntoItsBox) {
     label.SetText("Hi");
     DrawFrame();
     EXPECT_EQ(label.resolvedFontSize(), 60);
+}
+
+// A name field on the full reference screen, its Chinese text with the caret moved into it.
+class UINameFieldTest : public UIRenderTest {
+protected:
+    UINameFieldTest() : UIRenderTest(1920, 1080) {}
+};
+
+TEST_F(UINameFieldTest, TheCaretBlinksAfterTheCharactersBeforeIt) {
+    Image& backdrop = Panel("Backdrop", canvas->transform(), {}, {0, 0}, kBackdrop, false);
+    backdrop.rectTransform().Stretch();
+    Image& box = Panel("Name", canvas->transform(), {0, 0}, {900, 130}, Color::White());
+    InputField& field = box.gameObject().AddComponent<InputField>();
+    Text& label = Label("Text", box.transform(), {0, 0}, {840, 110}, "", 56, TextAnchor::MiddleLeft);
+    label.wrap = false;
+    field.textComponent = &label;
+    field.SetText("风度翩翩荡秋千");
+    field.ActivateInputField();
+    SDL_Event left{};
+    left.type = SDL_KEYDOWN;
+    left.key.keysym.sym = SDLK_LEFT;
+    for (int i = 0; i < 3; ++i) field.OnSdlEvent(left);
+
+    DrawFrame();
+    const Pixels on = Shoot("input_field/name_field_zh.png");
+    // Past half a second the caret is off.
+    for (int i = 0; i < 35; ++i) DrawFrame();
+    const Pixels off = Shoot("input_field/name_field_zh_caret_off.png");
+    ASSERT_NE(on.surface, nullptr);
+    ASSERT_NE(off.surface, nullptr);
+
+    const Rect line = label.rectTransform().ScreenBounds();
+    int left0 = width_, right0 = -1, bottom = height_, top = -1;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (Near(on.At(x, y), off.At(x, y))) continue;
+            left0 = std::min(left0, x);
+            right0 = std::max(right0, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    ASSERT_GE(right0, 0) << "the caret blinks";
+    EXPECT_LE(right0 - left0, 4) << "one thin bar";
+    const float after = line.x + MeasureText(*renderer.font(), "风度翩翩", {.pixelSize = 56}).x;
+    EXPECT_NEAR((left0 + right0) / 2.0f, after, 2.0f) << "after the fourth character";
+    EXPECT_GE(top - bottom, 48) << "as tall as the line";
+    EXPECT_GE(bottom, line.y);
+    EXPECT_LE(top, line.y + line.height);
 }
 
 }  // namespace
