@@ -15,6 +15,7 @@
 #include "engine/platform/platform.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/text_assets.h"
+#include "game/progress/player_name.h"
 #include "game/progress/save_merge.h"
 #include "game/progress/save_reader.h"
 #include "game/progress/save_text.h"
@@ -215,7 +216,7 @@ bool GameSave::GetValue(const pugi::xml_document& defaults, bool repairUnreadabl
     firstEnter_ = read.Flag("first_enter");
     finishGuide_ = read.Flag("finish_guide");
     snailGuide_ = read.Flag("snail_guide");
-    playerName_ = read.Text("player_name");
+    playerName_ = read.Text("player_name", IsAcceptedPlayerName);
     login_ = read.Int("login", kNeverNegative);
     continuousLogin_ = read.Int("continuous_login", kNeverNegative);
     // The selection is an owned entry of its catalogue.

@@ -1,12 +1,35 @@
 #include "game/progress/save_reader.h"
 
+#include <cstdio>
+#include <string_view>
+
 #include "engine/core/log.h"
 
 namespace vs {
 namespace {
 
+constexpr std::size_t kLoggedBytes = 64;
+
+// A bad value as one log line can show it: control bytes as \xNN, and no longer than kLoggedBytes.
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const char c : text.substr(0, kLoggedBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+        shown += escaped;
+    }
+    if (text.size() > kLoggedBytes) shown += "...";
+    return shown;
+}
+
 void LogBadValue(const std::string& what, const std::string& bad, const std::string& good) {
-    eng::Log::Warning("save: \"" + what + "\" may not hold \"" + bad + "\"; using the template's \"" + good + "\"");
+    eng::Log::Warning("save: \"" + what + "\" may not hold \"" + Printable(bad) + "\"; using the template's \"" +
+                      good + "\"");
 }
 
 }  // namespace

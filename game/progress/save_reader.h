@@ -29,6 +29,12 @@ public:
     bool ok() const { return ok_; }
 
     std::string Text(const std::string& path);
+    // A text the rule refuses takes the template's, as a number out of its range does.
+    template <class Rule>
+    std::string Text(const std::string& path, Rule accepts) {
+        std::string text = Text(path);
+        return accepts(text) ? text : Replace(path, text);
+    }
     bool Flag(const std::string& path) { return SaveText::ToFlag(Text(path)); }
     template <class Range>
     int Int(const std::string& path, Range inRange) {

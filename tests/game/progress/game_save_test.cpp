@@ -614,6 +614,48 @@ TEST_F(GameSaveTest, AValueOutOfItsRangeReadsAsTheTemplatesAndTheRestSurvives) {
     }
 }
 
+// A player name the rule refuses costs the name alone: it reads as the template's, with one line
+// naming it (control characters shown escaped, so the line stays one), and the next write keeps
+// every other value as it was.
+TEST_F(GameSaveTest, ARefusedPlayerNameReadsAsTheTemplatesAndTheRestSurvives) {
+    std::map<std::string, double> saved;
+    {
+        GameSave& save = Open();
+        save.SetCoin(345);
+        save.SetLogin(4);
+        save.SetBgmVolume(0.25f);
+        save.AddStat(Stat::Death, 7);
+        save.SetMapBestDistance(1, 88);
+        save.SetPlayerName("风度翩翩");
+        saved = Readings(save);
+        Close(save);
+    }
+    const std::string played = File();
+    const std::string kept = "<player_name>风度翩翩</player_name>";
+    ASSERT_NE(played.find(kept), std::string::npos);
+    const std::string templateName = "<player_name>Swinger</player_name>";
+    ASSERT_NE(TemplateText().find(templateName), std::string::npos);
+    std::string thirtyThree;
+    for (int i = 0; i < 33; ++i) thirtyThree += "好";
+    const std::string refused[] = {thirtyThree, "Ann&#x1;", "Ann\nLee", "Ann&#x85;", "Ann\xC3\x28"};
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        SetUp();
+        std::string bad = played;
+        WriteFile(bad.replace(bad.find(kept), kept.size(), "<player_name>" + name + "</player_name>"));
+        GameSave& save = Open();
+        EXPECT_EQ(save.playerName(), "Swinger");
+        EXPECT_EQ(Readings(save), saved);
+        ASSERT_EQ(log.lines().size(), 1u) << log.Text();
+        EXPECT_NE(log.Text().find("\"player_name\""), std::string::npos) << log.Text();
+        EXPECT_EQ(log.lines().front().find('\n'), std::string::npos);
+        save.SetCoin(save.coin());
+        Close(save);
+        std::string expected = played;
+        EXPECT_EQ(File(), expected.replace(expected.find(kept), kept.size(), templateName));
+    }
+}
+
 // The save's template is the catalogue the save checks role and rope ids against.
 TEST_F(GameSaveTest, TheTemplateListsEveryRoleAndRopeOfTheCatalogues) {
     const auto catalogue = [](const char* name) {
