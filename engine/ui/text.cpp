@@ -23,6 +23,9 @@ TextAlignment LineAlignment(TextAnchor anchor) {
     return kColumns[static_cast<int>(anchor) % 3];
 }
 
+// A caret's width as a share of the font's pixel size: a thin stroke of the glyphs.
+constexpr float kCaretWidth = 0.06f;
+
 Color Opaque(Color c) {
     return {c.r, c.g, c.b, 1};
 }
@@ -133,7 +136,7 @@ void Text::DrawCaret(Renderer& renderer, Font& font, float scale, float alpha) {
     // An empty text still has a line's block, where the first character will go.
     const Vec2 block = laidOut_.empty() ? Vec2{0, caretPixels_.y + 2 * rim} : laidOutPixels_;
     const Vec2 origin = BlockOrigin(block / scale);
-    const float width = std::max(1.0f, std::round(static_cast<float>(style.pixelSize) * 0.06f));
+    const float width = std::max(1.0f, std::round(static_cast<float>(style.pixelSize) * kCaretWidth));
     const Rect bar{origin.x + (caretPixels_.x - width / 2) / scale, origin.y + (block.y - rim - caretPixels_.y) / scale,
                    width / scale, caretPixels_.y / scale};
     Quad corners = TransformQuad(rectTransform().LocalToScreen(), QuadFromRect(bar));
