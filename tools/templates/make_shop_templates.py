@@ -14,17 +14,18 @@ MARGIN = 44  # the safe margin, 4 % of the height
 GREEN_DARK = "#2F6B1F"
 PURPLE_DARK = "#4A2470"
 
-# The lists' panel fills the right half of the screen: the character's swing never reaches the
-# middle (the camera's shop pose stands right of the swing's far end), so it never covers him.
+# The lists' panel fills the right half of the screen, a little clear of the middle: the
+# character's swing never reaches it (the camera's shop pose stands right of the swing's far end).
+MIDDLE_GAP = 24
 PANEL_PAD = 24
 ROW = {"label": 52, "strip": 420, "gap": 8, "top": 18}
-CARD = (260, 396)
+CARD = (240, 396)
 CARD_SPACING = 16
 # The selection frame reaches this far past the card; the strip leaves room for it.
 FRAME_OUTSET = 10
 # The bottom slot of a card: the buy button, or what shows instead of it.
-SLOT = {"size": (236, 120), "y": 16}
-PREVIEW = {"size": (228, 184), "top": 14}
+SLOT = {"size": (220, 120), "y": 16}
+PREVIEW = {"size": (212, 184), "top": 14}
 TITLE = {"height": 44, "y": 202}
 
 
@@ -93,8 +94,8 @@ def entry(name, component, picture):
         node("Preview", rect((0, -PREVIEW["top"]), (pw, ph), (0.5, 1), pivot=(0.5, 1)),
              image(color=CLEAR, raycast=True), button_component(), children=[picture["node"]]),
         node("Achievement", rect((-8, -8), (72, 72), (1, 1), pivot=(1, 1)), image("icon_trophy"), active=False),
-        node("Title", rect((0, -TITLE["y"]), (w - 24, TITLE["height"]), (0.5, 1), pivot=(0.5, 1)),
-             text("", 32, localized=False)),
+        node("Title", rect((0, -TITLE["y"]), (w - 16, TITLE["height"]), (0.5, 1), pivot=(0.5, 1)),
+             text("", 30, localized=False)),
         price_slot(),
         badge_slot("Owned", "badge_owned", "已拥有"),
         tryout_slot(),
@@ -140,7 +141,7 @@ def lists_panel():
     second = ROW["top"] + ROW["label"] + ROW["strip"] + ROW["gap"]
     height = 2 * ROW["top"] + 2 * (ROW["label"] + ROW["strip"]) + ROW["gap"]
     placement = {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [1, 0.5], "pivot": [1, 0.5],
-                 "anchoredPosition": [-MARGIN, 0], "sizeDelta": [-MARGIN, height]}
+                 "anchoredPosition": [-MARGIN, 0], "sizeDelta": [-MARGIN - MIDDLE_GAP, height]}
     return node("Lists", placement, image("panel", sliced=True, raycast=True),
                 children=[strip("Roles", ROW["top"]), strip("Ropes", second)])
 
@@ -158,13 +159,16 @@ def counter(name, icon, x, children=()):
 
 
 def counters():
-    """Coins, and diamonds once there are some, along the bottom under the character; the window
-    lifts them on the notched screen (ShopUI::kNotchedCounterPosition)."""
-    return node("Counters", rect((MARGIN, MARGIN), (700, 96), (0, 0), pivot=(0, 0)), children=[
-        *counter("Coin", "icon_coin", 0),
-        node("Diamonds", rect((360, 0), (340, 96), (0, 0.5), pivot=(0, 0.5)), active=False,
-             children=counter("Diamond", "icon_diamond", 0)),
-    ])
+    """Coins, and diamonds once there are some, centred under the character; the window lifts them
+    on the notched screen (ShopUI::kNotchedCounterPosition), clear of its home bar."""
+    left_half = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+                 "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
+    return node("LeftHalf", left_half, children=[
+        node("Counters", rect((0, MARGIN), (700, 96), (0.5, 0), pivot=(0.5, 0)), children=[
+            *counter("Coin", "icon_coin", 0),
+            node("Diamonds", rect((360, 0), (340, 96), (0, 0.5), pivot=(0, 0.5)), active=False,
+                 children=counter("Diamond", "icon_diamond", 0)),
+        ])])
 
 
 def name_field():
@@ -184,8 +188,8 @@ def name_field():
 def shop_window():
     roles, ropes = "Lists/Roles/Strip/Content", "Lists/Ropes/Strip/Content"
     fields = {"type": "ShopUI", "backgroundButton": "Back", "shopRoleConfig": "Config/ShopRoleConfig",
-              "shopRopeConfig": "Config/ShopRopeConfig", "coinText": "Counters/CoinText",
-              "diamondText": "Counters/Diamonds/DiamondText", "diamondCounter": "Counters/Diamonds",
+              "shopRopeConfig": "Config/ShopRopeConfig", "coinText": "LeftHalf/Counters/CoinText",
+              "diamondText": "LeftHalf/Counters/Diamonds/DiamondText", "diamondCounter": "LeftHalf/Counters/Diamonds",
               "roleItemContainer": roles, "ropeItemContainer": ropes, "shopRoleItem": f"{SHOP}/ShopRoleItem",
               "shopRopeItem": f"{SHOP}/ShopRopeItem", "playerNameInput": "Name/Field",
               "randomNameButton": "Name/Random"}
@@ -208,19 +212,19 @@ def purchase_window():
     return node("PurchaseUI", {"type": "Canvas", "referenceResolution": [1920, 1080]}, fields, children=[
         node("Shade", stretch(), image("dimmer", raycast=True)),
         node("Panel", rect((0, -20), (w, h)), image("panel", sliced=True, raycast=True), children=[
-            node("Ribbon", rect((0, -4), (560, 132), (0.5, 1)), image("ribbon", sliced=True),
-                 children=[node("Title", rect((0, 11), (432, 90)), title("是否购买？"))]),
+            node("Ribbon", rect((0, -4), (520, 132), (0.5, 1)), image("ribbon", sliced=True),
+                 children=[node("Title", rect((0, 11), (392, 90)), title("是否购买？"))]),
             round_button("CloseButton", rect((-56, -56), (112, 115), (1, 1)), "icon_close"),
-            node("Plate", rect((0, 70), (420, 380)), image("panel_inset", sliced=True)),
-            node("Picture", rect((0, 70), (250, 250)), {**image(), "preserveAspect": True}),
-            node("Price", rect((0, -170), (360, 80)), children=[
+            node("Plate", rect((0, 80), (420, 340)), image("panel_inset", sliced=True)),
+            node("Picture", rect((0, 80), (250, 250)), {**image(), "preserveAspect": True}),
+            node("Price", rect((0, -140), (360, 80)), children=[
                 node("Icon", rect((-110, 0), (72, 72)), image("icon_coin")),
                 node("Text", rect((40, 0), (220, 80)),
                      text("0", 52, GOLD, "MiddleLeft", localized=False, outline=6, shadow=True)),
             ]),
-            node("OkButton", rect((0, 48), (400, 128), (0.5, 0), pivot=(0.5, 0)),
+            node("OkButton", rect((0, 48), (440, 128), (0.5, 0), pivot=(0.5, 0)),
                  image("button_green", sliced=True, raycast=True), button_component(),
-                 children=[button_label("购买", 360, 44)]),
+                 children=[button_label("购买", 400, 44)]),
         ]),
     ])
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game booted headless into the main menu of a new player (the first role and rope owned and
-// chosen, no coins), no try-out on offer until a test draws or sets one, and the shop a call away.
+// chosen, no coins), the try-outs on offer those of entries no test buys (unless a test sets or
+// draws its own), and the shop a call away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,10 +30,15 @@ constexpr int kShopSettleFrames = 45;
 
 class ShopTest : public ::testing::Test {
 protected:
+    static constexpr int kOfferedRole = 3;
+    static constexpr int kOfferedRope = 3;
+
     explicit ShopTest(HarnessDisplay display = {.language = "zh", .mainMenu = true},
                       std::vector<eng::ScreenshotRequest> screenshots = {})
         : game({}, std::move(screenshots), display) {
         ShopTryout::Clear();
+        ShopTryout::tryoutRole.emplace().id = kOfferedRole;
+        ShopTryout::tryoutRope.emplace().id = kOfferedRope;
     }
     ~ShopTest() override { ShopTryout::Clear(); }
 

@@ -1,6 +1,7 @@
 // The shop window: the entries as the save and the try-out offers have them, the selection that
 // previews an entry on the character without buying it, leaving (the character back on the saved
 // choice, the camera back, the menu shown), the player's name, and the counters.
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "game/swing/camera_control.h"
 #include "game/ui/username.h"
 #include "tests/game/ui/shop/shop_fixture.h"
+#include "tests/support/key_press.h"
 
 namespace vs::testing {
 namespace {
@@ -86,6 +88,19 @@ TEST_F(ShopWindowTest, SelectingAnUnownedRolePreviewsItAndLeavingRevertsToTheSav
     ASSERT_NE(windows->top(), nullptr);
     EXPECT_EQ(windows->top()->name(), WindowName::MainMenuUI);
     EXPECT_EQ(windows->stack().size(), 1u) << "the shop has gone";
+}
+
+TEST_F(ShopWindowTest, EscLeavesTheShopAsItsBackButtonDoes) {
+    auto& keys = game.scene().CreateObject("Keys").AddComponent<KeyPress>();
+    ShopUI* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Press(Rope(*shop, 2)->prevButton.get());
+    ASSERT_EQ(gm->ropeItem()->id, 2);
+    keys.key = SDLK_ESCAPE;
+    game.Step(kShopSettleFrames);
+    EXPECT_EQ(gm->ropeItem()->id, 0) << "the saved rope back on the character";
+    ASSERT_NE(windows->top(), nullptr);
+    EXPECT_EQ(windows->top()->name(), WindowName::MainMenuUI);
 }
 
 TEST_F(ShopWindowTest, SelectingAnOwnedEntryChoosesItForTheSave) {
