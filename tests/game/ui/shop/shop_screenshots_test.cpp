@@ -1,7 +1,8 @@
 // The shop and its purchase window in both languages on a wide screen and a tablet: the lists as
-// they open with try-outs on offer, an unowned role selected and shown on the character, the rope
-// strip scrolled to its end with an unowned rope on the character, and the purchase window asking,
-// bought, and short of coins. Pictures to look at; the layout test checks the shapes.
+// they open with try-outs on offer and the player's name in the language, an unowned role selected
+// and shown on the character, the rope strip scrolled to its end with an unowned rope on the
+// character, and the purchase window asking, bought, and short of coins. Pictures to look at; the
+// layout test checks the shapes.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,7 @@ TEST_P(ShopScreenshotsTest, TheShopAndThePurchaseWindow) {
     save->SetCoin(1500);
     save->SetDiamond(20);
     save->SetRope(1, true);
+    save->SetPlayerName(GetParam().language == "zh" ? "藤蔓小王子" : "Swing King");
     cursor.StepTo(kOpen);
     ShopUI* shop = Build();
     ASSERT_NE(shop, nullptr);
