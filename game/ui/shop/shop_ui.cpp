@@ -143,13 +143,14 @@ eng::Routine ShopUI::CountCoins(int coins) {
     if (!shown) co_return;
     int start = coins;
     const std::string_view figure = shown->text();
-    // A figure that does not read as a number counts from the new value, that is not at all.
+    // A figure that does not read as a number gives way to the new value at once.
     std::from_chars(figure.data(), figure.data() + figure.size(), start);
-    int value = start;
-    for (float t = 0; value != coins;) {
+    float t = 0;
+    for (;;) {
         t += scene().time().unscaledDeltaTime() * kCountSpeed;
-        value = CountedCoins(start, coins, t);
+        const int value = CountedCoins(start, coins, t);
         Show(coinText, value);
+        if (value == coins) co_return;
         co_await eng::NextFrame{};
     }
 }
