@@ -6,13 +6,11 @@ windows (resources/UI/Windows/ShopUI.json, PurchaseUI.json). Units are those of 
 reference canvas. The character stands on the left, where the camera zooms; the lists fill the
 right. Run it again after changing a layout here; the output is committed.
 """
-from make_progression_templates import (BROWN, CLEAR, GOLD, RES, WHITE, button_component, image, node, rect,
+from make_progression_templates import (CLEAR, GOLD, RES, WHITE, button_component, image, node, rect,
                                         round_button, sprite, stretch, text, title, write)
 
 SHOP = "UI/Shop"
 MARGIN = 44  # the safe margin, 4 % of the height
-GREEN_DARK = "#2F6B1F"
-PURPLE_DARK = "#4A2470"
 
 # The lists' panel fills the right half of the screen, a little clear of the middle: the
 # character's swing never reaches it (the camera's shop pose stands right of the swing's far end).
@@ -34,12 +32,6 @@ def across(y, height, top=True, inset=0):
     edge = 1 if top else 0
     return {"type": "RectTransform", "anchorMin": [0, edge], "anchorMax": [1, edge], "pivot": [0.5, edge],
             "anchoredPosition": [0, -y if top else y], "sizeDelta": [-2 * inset, height]}
-
-
-def button_label(value, width, size=36, localized=True, wrap=False):
-    """A label on a button's face, 9 px above the rectangle's middle."""
-    return node("Label", rect((0, 9), (width, 96)),
-                text(value, size, WHITE, wrap=wrap, localized=localized, outline=6))
 
 
 # Entries --------------------------------------------------------------------------------------
@@ -146,15 +138,15 @@ def lists_panel():
                 children=[strip("Roles", ROW["top"]), strip("Ropes", second)])
 
 
-def counter(name, icon, x, children=()):
+def counter(name, icon):
+    """The menu's counter: the icon on the end of a dark bar with the figure on it."""
     return [
-        node(f"{name}Bar", rect((x + 40, 0), (290, 64), (0, 0.5), pivot=(0, 0.5)),
+        node(f"{name}Bar", rect((40, 0), (290, 64), (0, 0.5), pivot=(0, 0.5)),
              image("progress_frame", sliced=True, color="#FFFFFFD0")),
-        node(f"{name}Icon", rect((x, 0), (96, 96), (0, 0.5), pivot=(0, 0.5)), image(icon)),
-        node(f"{name}Text", rect((x + 108, 2), (210, 80), (0, 0.5), pivot=(0, 0.5)),
+        node(f"{name}Icon", rect((0, 0), (96, 96), (0, 0.5), pivot=(0, 0.5)), image(icon)),
+        node(f"{name}Text", rect((108, 2), (210, 80), (0, 0.5), pivot=(0, 0.5)),
              text("0", 52, GOLD if name == "Coin" else "#4FD1E8", "MiddleLeft", localized=False, outline=6,
                   shadow=True)),
-        *children,
     ]
 
 
@@ -165,9 +157,9 @@ def counters():
                  "anchoredPosition": [0, 0], "sizeDelta": [0, 0]}
     return node("LeftHalf", left_half, children=[
         node("Counters", rect((0, MARGIN), (700, 96), (0.5, 0), pivot=(0.5, 0)), children=[
-            *counter("Coin", "icon_coin", 0),
+            *counter("Coin", "icon_coin"),
             node("Diamonds", rect((360, 0), (340, 96), (0, 0.5), pivot=(0, 0.5)), active=False,
-                 children=counter("Diamond", "icon_diamond", 0)),
+                 children=counter("Diamond", "icon_diamond")),
         ])])
 
 
@@ -224,7 +216,7 @@ def purchase_window():
             ]),
             node("OkButton", rect((0, 48), (440, 128), (0.5, 0), pivot=(0.5, 0)),
                  image("button_green", sliced=True, raycast=True), button_component(),
-                 children=[button_label("购买", 400, 44)]),
+                 children=[node("Label", rect((0, 9), (400, 96)), text("购买", 44, WHITE, outline=6))]),
         ]),
     ])
 
