@@ -51,6 +51,8 @@ constexpr Folder kGameFolders[] = {
     {"UI/Achievement", PreloadKind::Template, false, nullptr},
     {"UI/Achievement/Icons", PreloadKind::Template, false, nullptr},
     {"UI/Achievement/Materials", PreloadKind::Material, false, nullptr},
+    // The shop's role and rope entries.
+    {"UI/Shop", PreloadKind::Template, false, nullptr},
     {"Rope", PreloadKind::Material, false, nullptr},
     {"Forest/Materials", PreloadKind::Material, false, nullptr},
     {"Desert/Materials", PreloadKind::Material, false, nullptr},

@@ -26,6 +26,8 @@ inline constexpr std::string_view RankingListUI = "RankingListUI";
 inline constexpr std::string_view RateUI = "RateUI";
 inline constexpr std::string_view SettingUI = "SettingUI";
 inline constexpr std::string_view ShopUI = "ShopUI";
+// The shop's confirmation of a purchase, over the shop.
+inline constexpr std::string_view PurchaseUI = "PurchaseUI";
 inline constexpr std::string_view EverydayMissionUI = "EverydayMissionUI";
 inline constexpr std::string_view AchievementUI = "AchievementUI";
 inline constexpr std::string_view ParameterEditUI = "ParameterEditUI";
@@ -38,11 +40,12 @@ inline constexpr std::array kBuiltWindows = {
     WindowName::MainMenuUI,        WindowName::GameUI,        WindowName::GuideUI,
     WindowName::GuideDisplayUI,    WindowName::PauseUI,       WindowName::ReviveUI,
     WindowName::GameOverUI,        WindowName::ResultTipUI,   WindowName::NoticeUI,
-    WindowName::EverydayMissionUI, WindowName::AchievementUI,
+    WindowName::EverydayMissionUI, WindowName::AchievementUI, WindowName::ShopUI,
+    WindowName::PurchaseUI,
 };
 inline constexpr std::array kWindowsNotBuiltYet = {
-    WindowName::RankingListUI, WindowName::RateUI,          WindowName::SettingUI,
-    WindowName::ShopUI,        WindowName::ParameterEditUI, WindowName::SaveEditUI,
+    WindowName::RankingListUI,   WindowName::RateUI,     WindowName::SettingUI,
+    WindowName::ParameterEditUI, WindowName::SaveEditUI,
 };
 
 namespace detail {

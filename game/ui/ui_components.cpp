@@ -14,6 +14,7 @@
 #include "game/ui/notice_ui.h"
 #include "game/ui/progression/progression_components.h"
 #include "game/ui/save_notice.h"
+#include "game/ui/shop/shop_components.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_match_element.h"
 #include "game/ui/window_keys.h"
@@ -59,6 +60,7 @@ void RegisterUIWindows(eng::ComponentRegistry& registry) {
     registry.Register<SaveNotice>("SaveNotice");
     RegisterMenuWindows(registry);
     RegisterProgressionWindows(registry);
+    RegisterShopWindows(registry);
     registry.Register<WindowKeys>("WindowKeys");
 }
 

@@ -69,7 +69,7 @@ const std::map<std::string, Piece>& Pieces() {
              {"coin", "diamond", "pepper", "snail", "pause", "restart", "sprint", "slow", "settings", "shop",
               "trophy", "missions", "ranking", "lock", "close", "play", "video", "share", "chest_closed",
               "chest_open", "star", "sound_on", "sound_off", "music_on", "music_off", "back", "hand", "warning",
-              "flag", "arrow_left", "arrow_right"}) {
+              "flag", "arrow_left", "arrow_right", "dice"}) {
             table[std::string("icon_") + icon] = {{128, 128}, false};
         }
         // Digits share one width so changing numbers keep their place.
@@ -102,6 +102,11 @@ const std::map<std::string, Piece>& Pieces() {
         table["badge_red"] = {{64, 64}, false};
         table["check_off"] = {{96, 96}, false};
         table["check_on"] = {{96, 96}, false};
+        // Shop: the try-out button, the owned and try-out badges, the selection frame round a card.
+        table["button_purple"] = {{160, 144}, true};
+        table["badge_owned"] = {{96, 96}, false};
+        table["badge_tryout"] = {{96, 96}, false};
+        table["frame_select"] = {{160, 160}, true};
         return table;
     }();
     return pieces;
