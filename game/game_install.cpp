@@ -90,6 +90,7 @@ void InstallGame(eng::Engine& engine, const GameOptions& options) {
         report["achievementsCollected"] = tally.achievementsCollected();
         report["missionsCollected"] = tally.missionsCollected();
         report["chestsOpened"] = tally.chestsOpened();
+        report["purchases"] = tally.purchases();
     }));
     if (options.skipIntro && options.preloadAssets) {
         eng::GameObject& preloaded = scene.CreateObject("Preloaded Assets");

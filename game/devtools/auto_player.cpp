@@ -31,6 +31,8 @@
 #include "game/ui/menu/select_scene_button.h"
 #include "game/ui/progression/achievement_ui.h"
 #include "game/ui/progression/everyday_mission_ui.h"
+#include "game/ui/shop/purchase_ui.h"
+#include "game/ui/shop/shop_ui.h"
 #include "game/ui/ui_base.h"
 #include "game/ui/ui_manager.h"
 
@@ -125,6 +127,10 @@ bool AutoPlayer::HandleWindow(eng::Input& input, eng::GameObject& top) {
         WorkMissionWindow(input, *missions);
     } else if (AchievementUI* achievements = top.GetComponent<AchievementUI>()) {
         WorkAchievementWindow(input, *achievements);
+    } else if (ShopUI* shop = top.GetComponent<ShopUI>()) {
+        WorkShop(input, *shop);
+    } else if (PurchaseUI* purchase = top.GetComponent<PurchaseUI>()) {
+        WorkPurchase(input, *purchase);
     } else {
         ReplyToWindow(input, top);
     }
@@ -132,7 +138,8 @@ bool AutoPlayer::HandleWindow(eng::Input& input, eng::GameObject& top) {
 }
 
 void AutoPlayer::ChooseFromMenu(eng::Input& input, const MainMenuUI& menu) {
-    if (OpenProgressionWindow(input, menu)) return;
+    // The first visit's guide points at a map and takes every other tap.
+    if (!OverlayOver(menu.gameObject()) && (OpenProgressionWindow(input, menu) || OpenShop(input, menu))) return;
     const bool matchNow = menuRuns_ % 2 == 1;
     ++menuRuns_;
     if (matchNow && TapButton(input, menu.aiModeButton.get())) return;

@@ -17,6 +17,7 @@ namespace eng {
 class Camera;
 class Collider2D;
 class GameObject;
+class Button;
 class Input;
 class Selectable;
 }  // namespace eng
@@ -25,6 +26,8 @@ namespace vs {
 
 class AchievementUI;
 class EverydayMissionUI;
+class PurchaseUI;
+class ShopUI;
 class GameManager;
 class GuideDisplayUI;
 class MainMenuUI;
@@ -53,6 +56,10 @@ private:
     bool WantsDoubleReward(eng::GameObject& window);
     void WorkMissionWindow(eng::Input& input, EverydayMissionUI& window);
     void WorkAchievementWindow(eng::Input& input, AchievementUI& window);
+    // Opens the shop from this visit of the menu, now and then (see auto_player_shop.cpp).
+    bool OpenShop(eng::Input& input, const MainMenuUI& menu);
+    void WorkShop(eng::Input& input, ShopUI& shop);
+    void WorkPurchase(eng::Input& input, PurchaseUI& purchase);
     void ReplyToWindow(eng::Input& input, eng::GameObject& top);
     void PlayRun(eng::Input& input, GameManager& gm);
     bool ShouldLetGo(const PlayerPhysx& body, const Rope& rope) const;
@@ -82,6 +89,16 @@ private:
     eng::Ref<eng::GameObject> missionsOpenedFrom_;
     eng::Ref<eng::GameObject> achievementsOpenedFrom_;
     int progressionVisits_ = 0;
+    // The shop visit under way and what the bot has done in it.
+    int shopOpenedAtRun_ = -1;
+    eng::Ref<eng::GameObject> shopVisit_;
+    struct ShopSteps {
+        bool previewed = false;
+        bool triedOut = false;
+        bool bought = false;
+        // The entry just bought, to be equipped.
+        eng::Ref<eng::Button> equip;
+    } shopSteps_;
 };
 
 }  // namespace vs

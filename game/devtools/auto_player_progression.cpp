@@ -28,8 +28,6 @@ bool BadgeShows(const eng::Ref<eng::GameObject>& badge) { return badge && badge-
 
 bool AutoPlayer::OpenProgressionWindow(eng::Input& input, const MainMenuUI& menu) {
     eng::GameObject& visit = menu.gameObject();
-    // The first visit's guide points at a map and takes every other tap.
-    if (OverlayOver(visit)) return false;
     const bool look = menuRuns_ % kLookEvery == kLookEvery - 1;
     if (missionsOpenedFrom_.get() != &visit && (BadgeShows(menu.missionPrompt) || look)) {
         missionsOpenedFrom_ = &visit;

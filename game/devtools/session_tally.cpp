@@ -5,10 +5,15 @@
 #include "game/flow/window_names.h"
 #include "game/progress/achievement_manager.h"
 #include "game/progress/everyday_mission_manager.h"
+#include "game/ui/shop/shop_purchase.h"
 #include "game/progress/game_save.h"
 #include "game/ui/ui_manager.h"
 
 namespace vs {
+
+void SessionTally::Awake() {
+    purchased_ = ShopPurchase::onPurchase.Listen(eng::Guarded(Life(), [this] { ++purchases_; }));
+}
 
 void SessionTally::LateUpdate() {
     if (const GameSave* save = GameSave::existing()) {

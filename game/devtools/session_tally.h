@@ -1,8 +1,8 @@
 #pragma once
 // What the run report says about the session beyond the runs: how often the main menu and the
-// result window came up, what the progression windows paid out, and the save's tutorial flag,
-// coins and diamonds as they were last seen (the save may be gone by the time the report is
-// written).
+// result window came up, what the progression windows paid out and the shop sold, and the save's
+// tutorial flag, coins and diamonds as they were last seen (the save may be gone by the time the
+// report is written).
 #include <string_view>
 
 #include "engine/core/behaviour.h"
@@ -28,6 +28,9 @@ public:
     int achievementsCollected() const { return achievementsCollected_; }
     int missionsCollected() const { return missionsCollected_; }
     int chestsOpened() const { return chestsOpened_; }
+    int purchases() const { return purchases_; }
+
+    void Awake() override;
 
     void LateUpdate() override;
 
@@ -50,6 +53,8 @@ private:
     int achievementsCollected_ = 0;
     int missionsCollected_ = 0;
     int chestsOpened_ = 0;
+    eng::Subscription purchased_;
+    int purchases_ = 0;
 };
 
 }  // namespace vs

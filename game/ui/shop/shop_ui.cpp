@@ -23,6 +23,7 @@
 #include "game/flow/shop_tryout.h"
 #include "game/flow/window_names.h"
 #include "game/progress/game_save.h"
+#include "game/progress/player_name.h"
 #include "game/progress/localization.h"
 #include "game/progress/sound_manager.h"
 #include "game/swing/camera_control.h"
@@ -110,6 +111,8 @@ void ShopUI::WireButtons() {
         clicks_[1] = button->onClick.Listen([this] { RandomNameButtonOnClick(); });
     }
     if (eng::InputField* input = playerNameInput.get()) {
+        // The field refuses an edit the ranking would refuse, keeping its last good text.
+        input->accepts = IsAcceptedPlayerName;
         nameEdited_ = input->onEndEdit.Listen([this](const std::string& text) { OnPlayerNameInputEndEdit(text); });
     }
 }
@@ -179,7 +182,8 @@ void ShopUI::OnPlayerNameInputEndEdit(const std::string& text) {
 }
 
 void ShopUI::StorePlayerName(const std::string& name) {
-    if (GameSave* save = GameSave::existing()) save->SetPlayerName(name);
+    GameSave* save = GameSave::existing();
+    if (save && IsAcceptedPlayerName(name)) save->SetPlayerName(name);
 }
 
 void ShopUI::RandomNameButtonOnClick() {

@@ -228,6 +228,14 @@ TEST_F(ShopWindowTest, TheNameFieldShowsTheSavedNameAndStoresAnEdit) {
     EXPECT_EQ(save->playerName(), "藤蔓小王子") << "stored as the edit ends, not on every change";
     shop->playerNameInput->DeactivateInputField();
     EXPECT_EQ(save->playerName(), "Swing King");
+    // What the ranking would refuse never reaches the field, nor the save.
+    shop->playerNameInput->ActivateInputField();
+    for (const std::string& refused : {std::string(33, 'x'), std::string("tab\there"), std::string("bad\xC3")}) {
+        EXPECT_FALSE(shop->playerNameInput->SetText(refused));
+        EXPECT_EQ(shop->playerNameInput->text(), "Swing King");
+    }
+    shop->playerNameInput->DeactivateInputField();
+    EXPECT_EQ(save->playerName(), "Swing King");
 }
 
 TEST_F(ShopWindowTest, TheCoinCounterCountsToANewValueOverFourTenthsOfASecond) {
