@@ -171,7 +171,8 @@ void ShopItemBase<T>::BuyButtonOnClick() {
     eng::GameObject* shown = windows ? windows->ShowUI(WindowName::PurchaseUI) : nullptr;
     auto* window = shown ? shown->GetComponent<PurchaseUI>() : nullptr;
     if (!window) return;
-    eng::Resources* resources = scene().Service<eng::Resources>();
+    eng::Scene& here = scene();
+    eng::Resources* resources = here.Service<eng::Resources>();
     auto picture = resources && !data.sprite.empty() ? resources->Load<eng::Sprite>(data.sprite) : nullptr;
     window->CoinPurchase(std::move(picture), data.price, purchasedImageSize,
                          eng::Guarded(Life(), [this] { PurchaseCallcak(); }));
