@@ -157,7 +157,7 @@ eng::Selectable* GameUI::BackButton() { return pauseButton.get(); }
 void GameUI::PauseButtonOnClick() {
     GameManager* gm = GameManager::existing();
     if (!gm || gm->isDead()) return;
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     if (WindowPort* windows = scene().Part<WindowPort>(); windows && windows->HasWindow(WindowName::PauseUI)) {
         gm->SetPause(true);
         windows->ShowUI(WindowName::PauseUI);
@@ -171,13 +171,13 @@ void GameUI::PauseButtonOnClick() {
 void GameUI::RestartButtonOnClick() {
     GameManager* gm = GameManager::existing();
     if (!gm || gm->isDead()) return;
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     gm->SetPause(true);
     gm->Restart();
 }
 
 void GameUI::SwitchCameraButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     if (GameManager* gm = GameManager::existing()) gm->SwitchCamera();
 }
 

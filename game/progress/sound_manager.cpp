@@ -100,4 +100,8 @@ void SoundManager::AdsEvent(VideoEventType type, bool isSuccess) {
     if (type == VideoEventType::OnVideoClose) SetMute(false);
 }
 
+void PlayButtonSound() {
+    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+}
+
 }  // namespace vs

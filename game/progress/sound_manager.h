@@ -65,4 +65,7 @@ private:
     eng::Subscription videoEvents_;
 };
 
+// The button sound of the scene's sound manager; nothing without one.
+void PlayButtonSound();
+
 }  // namespace vs

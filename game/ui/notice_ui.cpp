@@ -31,7 +31,7 @@ void NoticeUI::Start() {
 void NoticeUI::OnClose() { okClick_.Reset(); }
 
 void NoticeUI::OkButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     if (UIManager* manager = UIManager::existing()) manager->CloseUI();
 }
 

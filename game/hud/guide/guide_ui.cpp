@@ -25,6 +25,7 @@
 #include "game/ui/ui_manager.h"
 
 namespace vs {
+
 namespace {
 
 void SetShown(const eng::Ref<eng::GameObject>& panel, bool shown) {
@@ -38,10 +39,6 @@ bool IsShown(const eng::Ref<eng::GameObject>& panel) {
 
 void Pause(bool pause) {
     if (GameManager* gm = GameManager::existing()) gm->SetPause(pause);
-}
-
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "game/ui/ui_manager.h"
 
 namespace vs {
+
 namespace {
 
 constexpr const char* kRecordTitle = "新记录";
@@ -43,10 +44,6 @@ constexpr int kScoreHeadId = 1;
 
 void Show(eng::Text* text, const std::string& value) {
     if (text) text->SetText(value);
-}
-
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
 }
 
 // Belongs to no window: the tip comes whatever screen shows by then. The first announcement sets

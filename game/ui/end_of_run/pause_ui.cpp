@@ -54,14 +54,14 @@ void PauseUI::SoundSliderOnValueChanged(float value) {
 }
 
 void PauseUI::ContinueButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     if (GameManager* gm = GameManager::existing()) gm->SetPause(false);
     if (UIManager* manager = UIManager::existing()) manager->CloseUI();
     SaveVolumes();
 }
 
 void PauseUI::ReturnMainMenuButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     if (GameManager* gm = GameManager::existing()) gm->ReturnToMainMenu();
     SaveVolumes();
 }

@@ -75,7 +75,7 @@ eng::Routine ReviveUI::Countdown() {
 }
 
 void ReviveUI::VideoReviveButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     zt::SDKBinding* sdk = zt::SDKBinding::existing();
     if (videoPlaying_ || left_ || !sdk || !sdk->VideoIsAvaliable()) return;
     // Set first: a video may report back before PlayVideo returns.
@@ -94,7 +94,7 @@ void ReviveUI::VideoLost() {
 }
 
 void ReviveUI::CancelReviveButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     ShowGameOver();
 }
 

@@ -36,10 +36,6 @@ namespace {
 constexpr double kRateAfterSeconds = 300;
 constexpr double kRateAfterPlays = 5;
 
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-}
-
 }  // namespace
 
 void MainMenuUI::Start() {

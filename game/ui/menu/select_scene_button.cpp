@@ -17,6 +17,7 @@
 #include "game/ui/menu/menu_start.h"
 
 namespace vs {
+
 namespace {
 
 std::string WholeMetres(float metres) { return std::to_string(static_cast<long long>(std::ceil(metres))); }
@@ -27,10 +28,6 @@ void SetText(const eng::Ref<eng::Text>& text, std::string value) {
 
 void SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
     if (eng::GameObject* o = object.get()) o->SetActive(shown);
-}
-
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
 }
 
 }  // namespace

@@ -20,14 +20,11 @@
 #include "game/ui/ui_manager.h"
 
 namespace vs {
+
 namespace {
 
 // The panel starts turned away by this much about its bottom-right corner.
 constexpr float kSwingStart = -90;
-
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-}
 
 bool Collected(const AchievementItem& item, const GameSave* save) {
     return IsComplete(item) && save && !save->GetAchievementReward(item.id);

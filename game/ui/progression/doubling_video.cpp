@@ -35,7 +35,7 @@ void DoublingVideo::Press(eng::Behaviour& owner, bool doubling, Collect collect)
 }
 
 void DoublingVideo::PressButton(eng::Behaviour& owner, const eng::Button* button, bool doubling, Collect collect) {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     if (button && button->IsInteractable()) Press(owner, doubling, std::move(collect));
 }
 

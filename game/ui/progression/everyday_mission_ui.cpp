@@ -7,13 +7,6 @@
 #include "game/ui/ui_manager.h"
 
 namespace vs {
-namespace {
-
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-}
-
-}  // namespace
 
 bool EverydayMissionUI::_isDoubleReward = true;
 

@@ -35,7 +35,7 @@ void ProgressRewardItem::ShowOpen() {
 }
 
 void ProgressRewardItem::RewardButtonOnClick() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
+    PlayButtonSound();
     EverydayMissionManager* missions = EverydayMissionManager::existing();
     if (!missions || !missions->OpenChest(index, static_cast<RewardType>(rewardType), rewardAmount)) return;
     SetItem(false, index);

@@ -14,13 +14,6 @@
 #include "game/ui/ui_manager.h"
 
 namespace vs {
-namespace {
-
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-}
-
-}  // namespace
 
 eng::Selectable* PurchaseUI::DefaultButton() {
     return okButton.get();

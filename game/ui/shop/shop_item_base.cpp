@@ -22,6 +22,7 @@
 #include "game/ui/ui_manager.h"
 
 namespace vs {
+
 namespace {
 
 // Where the two kinds differ: the save's records, the try-out statics and the character's part.
@@ -52,10 +53,6 @@ struct ShopKind<ShopRopeData> {
 
 void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
     if (eng::GameObject* o = object.get()) o->SetActive(active);
-}
-
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
 }
 
 bool English() {

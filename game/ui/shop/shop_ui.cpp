@@ -33,11 +33,8 @@
 #include "game/ui/username.h"
 
 namespace vs {
-namespace {
 
-void PlayButtonSound() {
-    if (SoundManager* sound = SoundManager::existing()) sound->PlayButtonSound();
-}
+namespace {
 
 void Show(const eng::Ref<eng::Text>& text, int value) {
     if (eng::Text* t = text.get()) t->SetText(std::to_string(value));
